@@ -51,7 +51,10 @@ class Engine {
   Node* CreateNode(std::string name, Node* parent = nullptr);
   // Builds "Templates/NAME" fresh under `parent` (the active scene's top level when nullptr).
   Node* Instantiate(std::string_view templateName, Node* parent = nullptr);
+  // A path from a top-level node, "Top/Child"; active scene first, then the kept nodes.
   Node* Find(std::string_view path) const { return scenes_->Find(path); }
+  // The first node of that name at any depth, active scene first.
+  Node* FindDeep(std::string_view name) const { return scenes_->FindDeep(name); }
 
   // Services: one object per type, owned by the engine, destroyed after the scenes.
   template <class T>

@@ -71,6 +71,7 @@ class ResourceStore {
 
  private:
   friend class Engine;
+  friend class FieldContext;
 
   struct LoaderEntry {
     std::vector<std::string> extensions;

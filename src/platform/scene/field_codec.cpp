@@ -106,6 +106,23 @@ bool FieldCodec<Color>::Read(const nlohmann::json& j, Color& out, FieldContext& 
   return false;
 }
 
+bool FieldCodec<TemplateRef>::Read(const nlohmann::json& j, TemplateRef& out, FieldContext& ctx) {
+  if (j.is_null()) {
+    out.name.clear();
+    return true;
+  }
+  if (!j.is_string() || j.get<std::string>().empty()) {
+    ctx.Error("expected a template name or null");
+    return false;
+  }
+  if (!ctx.TemplateExists(j.get<std::string>())) {
+    ctx.Error("template \"" + j.get<std::string>() + "\" not found");
+    return false;
+  }
+  out.name = j.get<std::string>();
+  return true;
+}
+
 bool ReadReferencePath(const nlohmann::json& j, std::string& path, FieldContext& ctx) {
   if (j.is_null()) {
     path.clear();

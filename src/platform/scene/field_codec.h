@@ -1,11 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <type_traits>
 #include <vector>
 
 #include "platform/core/math.h"
+#include "platform/resources/template_ref.h"
 #include "platform/scene/field_context.h"
 #include "platform/scene/node.h"
 #include "platform/scene/ref.h"
@@ -51,6 +53,35 @@ template <>
 struct FieldCodec<Color> {
   static constexpr const char* kKind = "Color";
   static bool Read(const nlohmann::json& j, Color& out, FieldContext& ctx);
+};
+
+template <>
+struct FieldCodec<TemplateRef> {
+  static constexpr const char* kKind = "template";
+  static bool Read(const nlohmann::json& j, TemplateRef& out, FieldContext& ctx);
+};
+
+// An asset of the resource store by name ("Sprite/atlas_items"), loaded while the template is
+// built; null leaves it unset.
+template <class T>
+struct FieldCodec<std::shared_ptr<T>> {
+  static constexpr const char* kKind = "asset";
+  static bool Read(const nlohmann::json& j, std::shared_ptr<T>& out, FieldContext& ctx) {
+    if (j.is_null()) {
+      out.reset();
+      return true;
+    }
+    if (!j.is_string()) {
+      ctx.Error("expected an asset name or null");
+      return false;
+    }
+    out = ctx.LoadAsset<T>(j.get<std::string>());
+    if (!out) {
+      ctx.Error("asset \"" + j.get<std::string>() + "\" could not be loaded");
+      return false;
+    }
+    return true;
+  }
 };
 
 // Reads a node reference: a path string or null.

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <string_view>
+#include <typeindex>
 #include <vector>
 
 namespace velmora::platform {
@@ -43,6 +46,13 @@ class FieldContext {
   // path forms); a null or empty path leaves the field unset and calls nothing.
   void ResolveLater(std::string path, Assign assign);
 
+  // Typed assets of the engine's resource store (nullptr when they cannot be loaded).
+  template <class T>
+  std::shared_ptr<T> LoadAsset(std::string_view name) const {
+    return std::static_pointer_cast<T>(LoadAssetErased(std::type_index(typeid(T)), name));
+  }
+  bool TemplateExists(std::string_view name) const;
+
   // Set by the builder as it walks the template.
   void Enter(Node& node, Node& templateRoot, std::string nodePath) {
     node_ = &node;
@@ -53,6 +63,8 @@ class FieldContext {
   std::string Where() const;
 
  private:
+  std::shared_ptr<void> LoadAssetErased(std::type_index type, std::string_view name) const;
+
   Engine& engine_;
   std::string file_;
   std::vector<std::string>& errors_;

@@ -45,6 +45,12 @@ bool SceneManager::IsKeptAcrossScenes(const Node& node) const { return node.scen
 void SceneManager::LoadScene(std::string_view name) { pendingLoad_ = std::string(name); }
 
 bool SceneManager::LoadSceneNow(std::string_view name) {
+  if (engine_.inFrame()) {
+    // Tearing the tree down under a running Update would free what the frame still walks.
+    LogWarning("LoadSceneNow(\"" + std::string(name) + "\") during a frame; loading at its end instead");
+    LoadScene(name);
+    return true;
+  }
   TemplateLibrary& library = engine_.resources().templates();
   std::vector<std::unique_ptr<Node>> roots;
   if (!library.BuildScene(name, roots)) return false;
