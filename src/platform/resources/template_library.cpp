@@ -10,6 +10,7 @@
 #include "platform/scene/component_registry.h"
 #include "platform/scene/field_context.h"
 #include "platform/scene/node.h"
+#include "platform/scene/node_path.h"
 #include "platform/storage/atomic_file.h"
 
 namespace velmora::platform {
@@ -18,14 +19,6 @@ namespace {
 constexpr std::string_view kTemplatePrefix = "Templates/";
 constexpr std::string_view kScenePrefix = "Scenes/";
 constexpr std::string_view kJsonExtension = ".json";
-
-// The next "/"-separated segment of `path`, advancing it.
-std::string_view NextSegment(std::string_view& path) {
-  const std::size_t slash = path.find('/');
-  std::string_view segment = path.substr(0, slash);
-  path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
-  return segment;
-}
 
 }  // namespace
 
@@ -121,7 +114,7 @@ class TemplateLibrary::Builder {
       while (path.starts_with('/')) path.remove_prefix(1);
       if (!current) {
         // A scene: the first segment names a top-level node.
-        const std::string_view first = NextSegment(path);
+        const std::string_view first = NextPathSegment(path);
         for (Node* root : sceneRoots_) {
           if (root->name() == first) {
             current = root;
@@ -132,7 +125,7 @@ class TemplateLibrary::Builder {
       }
     }
     while (current && !path.empty()) {
-      const std::string_view segment = NextSegment(path);
+      const std::string_view segment = NextPathSegment(path);
       if (segment.empty() || segment == ".") continue;
       current = segment == ".." ? current->parent() : current->Find(segment);
     }

@@ -4,20 +4,10 @@
 
 #include "platform/core/log.h"
 #include "platform/engine/engine.h"
+#include "platform/scene/node_path.h"
 #include "platform/scene/scene.h"
 
 namespace velmora::platform {
-namespace {
-
-// The next "/"-separated segment of `path`, advancing it.
-std::string_view NextSegment(std::string_view& path) {
-  const std::size_t slash = path.find('/');
-  std::string_view segment = path.substr(0, slash);
-  path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
-  return segment;
-}
-
-}  // namespace
 
 Node::Node(Engine& engine, std::string name) : engine_(&engine), name_(std::move(name)) {}
 
@@ -244,7 +234,7 @@ Node* Node::Find(std::string_view path) const {
   }
   const Node* current = this;
   while (!path.empty()) {
-    const std::string_view segment = NextSegment(path);
+    const std::string_view segment = NextPathSegment(path);
     const Node* next = nullptr;
     for (const auto& c : current->children_) {
       if (!c->isDestroying() && c->name_ == segment) {
