@@ -60,7 +60,7 @@ class Engine {
   template <class T>
   T& AddService(std::unique_ptr<T> service) {
     T& ref = *service;
-    services_[std::type_index(typeid(T))] = ServicePtr(service.release(), [](void* p) { delete static_cast<T*>(p); });
+    services_.insert_or_assign(std::type_index(typeid(T)), ServicePtr(service.release(), [](void* p) { delete static_cast<T*>(p); }));
     return ref;
   }
   template <class T>
