@@ -53,7 +53,7 @@ TEST(PreferenceArrays, IntArrayBytes) {
   };
   for (const auto& c : cases) {
     const std::string text = EncodeIntArray(c.values);
-    EXPECT_EQ(Base64Decode(text), c.bytes);
+    EXPECT_EQ(DecodeBase64ToString(text), c.bytes);
     EXPECT_EQ(DecodeIntArray(text, nullptr), c.values);
   }
 }
@@ -73,7 +73,7 @@ TEST(PreferenceArrays, BoolArrayBytesArePackedLowBitFirst) {
   };
   for (const auto& c : cases) {
     const std::string text = EncodeBoolArray(c.values);
-    EXPECT_EQ(Base64Decode(text), c.bytes);
+    EXPECT_EQ(DecodeBase64ToString(text), c.bytes);
     EXPECT_EQ(DecodeBoolArray(text, nullptr), c.values);
   }
 }
@@ -86,13 +86,13 @@ TEST(PreferenceArrays, MalformedBlocksAreRefused) {
   } cases[] = {
       {"int: not Base64", "***", true},
       {"int: empty", "", true},
-      {"int: bool type byte", Base64Encode(Bytes({2, 1, 0, 0, 0})), true},
-      {"int: partial element", Base64Encode(Bytes({1, 5, 0, 0})), true},
+      {"int: bool type byte", EncodeBase64(Bytes({2, 1, 0, 0, 0})), true},
+      {"int: partial element", EncodeBase64(Bytes({1, 5, 0, 0})), true},
       {"bool: not Base64", "A", false},
-      {"bool: shorter than five bytes", Base64Encode(Bytes({2, 0, 0, 0})), false},
-      {"bool: int type byte", Base64Encode(Bytes({1, 0, 0, 0, 0})), false},
-      {"bool: count beyond the bits", Base64Encode(Bytes({2, 9, 0, 0, 0, 0xff})), false},
-      {"bool: huge count", Base64Encode(Bytes({2, 0xff, 0xff, 0xff, 0xff, 0})), false},
+      {"bool: shorter than five bytes", EncodeBase64(Bytes({2, 0, 0, 0})), false},
+      {"bool: int type byte", EncodeBase64(Bytes({1, 0, 0, 0, 0})), false},
+      {"bool: count beyond the bits", EncodeBase64(Bytes({2, 9, 0, 0, 0, 0xff})), false},
+      {"bool: huge count", EncodeBase64(Bytes({2, 0xff, 0xff, 0xff, 0xff, 0})), false},
   };
   for (const auto& c : cases) {
     std::string error;
@@ -123,7 +123,7 @@ TEST(PreferenceArrays, StoredUnderTheGimmickKeysAndWrittenOut) {
 
 TEST(PreferenceArrays, ABadStoredValueReadsEmptyWithAnErrorLine) {
   testing::MemoryPreferenceStore store;
-  store.SetString("SGMK013", Base64Encode(Bytes({1, 0, 0, 0, 0})));
+  store.SetString("SGMK013", EncodeBase64(Bytes({1, 0, 0, 0, 0})));
   store.SetString("SGMK004", "%%%");
   testing::LogCapture log;
   EXPECT_TRUE(GetPreferenceBoolArray(store, "SGMK013").empty());

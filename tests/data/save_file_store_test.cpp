@@ -38,7 +38,7 @@ SaveData LoadedNewState() {
 TEST(SaveFile, IsOneLineOfBase64OfTheCompactJson) {
   const std::string bytes = EncodeSaveFile(PlayedState());
   EXPECT_EQ(bytes.find_first_of("\r\n "), std::string::npos);
-  EXPECT_EQ(Base64Decode(bytes), SaveDataToJsonText(PlayedState()));
+  EXPECT_EQ(DecodeBase64ToString(bytes), SaveDataToJsonText(PlayedState()));
 }
 
 TEST(SaveFileStore, TheFileIsNamedAfterTheSaveInTheGivenDirectory) {
@@ -80,10 +80,10 @@ TEST(SaveFileStore, AnUnreadableFileIsKeptAsideAndANewStateReturned) {
       {"bad Base64", "not*base64!", "Base64"},
       {"truncated Base64", EncodeSaveFile(PlayedState()).substr(0, 41), "Base64"},
       {"empty file", "", "JSON"},
-      {"not JSON", Base64Encode("<save/>"), "JSON"},
-      {"cut-off JSON", Base64Encode(SaveDataToJsonText(PlayedState()).substr(0, 60)), "JSON"},
-      {"wrong type", Base64Encode(R"({"saved":"yes"})"), "saved"},
-      {"not an object", Base64Encode("[]"), "object"},
+      {"not JSON", EncodeBase64("<save/>"), "JSON"},
+      {"cut-off JSON", EncodeBase64(SaveDataToJsonText(PlayedState()).substr(0, 60)), "JSON"},
+      {"wrong type", EncodeBase64(R"({"saved":"yes"})"), "saved"},
+      {"not an object", EncodeBase64("[]"), "object"},
   };
   for (const auto& c : cases) {
     testing::TempDirectory dir;

@@ -28,7 +28,7 @@ bool Fail(std::string* error, const std::string& what) {
 
 // The decoded block, when it is Base64 and starts with `type`.
 std::optional<std::string> Block(std::string_view text, char type, size_t minimumSize, std::string* error) {
-  std::optional<std::string> bytes = Base64Decode(text);
+  std::optional<std::string> bytes = DecodeBase64ToString(text);
   if (!bytes) {
     Fail(error, "not Base64");
     return std::nullopt;
@@ -51,7 +51,7 @@ std::string EncodeIntArray(std::span<const int> values) {
   std::string bytes(1, kIntArrayType);
   bytes.reserve(1 + 4 * values.size());
   for (const int value : values) AppendLittleEndian(bytes, static_cast<std::uint32_t>(value));
-  return Base64Encode(bytes);
+  return EncodeBase64(bytes);
 }
 
 std::string EncodeBoolArray(const std::vector<bool>& values) {
@@ -61,7 +61,7 @@ std::string EncodeBoolArray(const std::vector<bool>& values) {
   for (size_t i = 0; i < values.size(); ++i) {
     if (values[i]) bytes[kBoolHeaderSize + i / 8] = static_cast<char>(bytes[kBoolHeaderSize + i / 8] | (1 << (i % 8)));
   }
-  return Base64Encode(bytes);
+  return EncodeBase64(bytes);
 }
 
 std::optional<std::vector<int>> DecodeIntArray(std::string_view text, std::string* error) {

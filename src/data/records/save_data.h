@@ -1,9 +1,9 @@
 #pragma once
 
-#include <map>
 #include <string>
 #include <vector>
 
+#include "data/nrbf/ordered_map.h"
 #include "data/records/hint_item.h"
 #include "data/records/key_item.h"
 #include "data/records/room_manager_item.h"
@@ -16,10 +16,10 @@ struct SaveData {
   // Held items, in the order they were first obtained.
   std::vector<KeyItem> itemDatas;
   RoomManagerItem roomManagerItem;
-  // The flags: a flag is set when present and true.
-  std::map<std::string, bool> gameBoolDatas;
+  // The flags: a flag is set when present and true. Read and written through DictionaryExtensions.
+  BoolMap gameBoolDatas;
   // Reserved: kept, saved and loaded, otherwise always empty.
-  std::map<std::string, int> gameIntDatas;
+  IntMap gameIntDatas;
   // Text forms of the two maps: filled just before a save, emptied after a load.
   std::string serizlizedGameBoolDatas;
   std::string serizlizedGameIntDatas;

@@ -5,11 +5,10 @@
 
 namespace velmora {
 
-std::string EncodeSaveFile(const SaveData& data) { return Base64Encode(SaveDataToJsonText(data)); }
+std::string EncodeSaveFile(const SaveData& data) { return EncodeBase64(SaveDataToJsonText(data)); }
 
 std::optional<std::string> SaveFileJsonText(std::string_view fileBytes, std::string* error) {
-  while (!fileBytes.empty() && (fileBytes.back() == '\n' || fileBytes.back() == '\r')) fileBytes.remove_suffix(1);
-  std::optional<std::string> json = Base64Decode(fileBytes);
+  std::optional<std::string> json = DecodeBase64ToString(fileBytes);
   if (!json && error != nullptr) *error = "not Base64 text";
   return json;
 }

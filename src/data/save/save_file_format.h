@@ -13,7 +13,7 @@ namespace velmora {
 std::string EncodeSaveFile(const SaveData& data);
 
 // The state in a save file's bytes; nothing, with `error` set, when they are not Base64, not
-// JSON, or not a state. A line break at the end is tolerated.
+// JSON, or not a state. Line breaks in the Base64 are tolerated.
 std::optional<SaveData> DecodeSaveFile(std::string_view fileBytes, std::string* error);
 
 // Just the JSON text inside a save file's bytes, for tools that show it.
