@@ -1,0 +1,74 @@
+#include "platform/engine/engine.h"
+
+#include <algorithm>
+
+#include "platform/core/log.h"
+#include "platform/scene/node.h"
+
+namespace velmora::platform {
+namespace {
+
+Engine*& CurrentEngine() {
+  static Engine* current = nullptr;
+  return current;
+}
+
+}  // namespace
+
+Engine::Engine(std::filesystem::path contentRoot)
+    : resources_(std::move(contentRoot)), scenes_(std::make_unique<SceneManager>(*this)) {
+  resources_.BindEngine(*this);
+  previousCurrent_ = std::exchange(CurrentEngine(), this);
+}
+
+Engine::~Engine() {
+  // Components may reach services and systems from OnDisable/OnDestroy, so scenes go first.
+  scenes_.reset();
+  if (CurrentEngine() == this) CurrentEngine() = previousCurrent_;
+}
+
+Engine* Engine::Current() { return CurrentEngine(); }
+
+Node* Engine::CreateNode(std::string name, Node* parent) {
+  if (parent) return parent->CreateChild(std::move(name));
+  return scenes_->activeScene().CreateNode(std::move(name));
+}
+
+Node* Engine::Instantiate(std::string_view templateName, Node* parent) {
+  return resources_.Instantiate(templateName, parent);
+}
+
+void Engine::AddSystem(FramePhase phase, FrameSystem& system) {
+  auto& list = systems_[static_cast<std::size_t>(phase)];
+  if (std::find(list.begin(), list.end(), &system) == list.end()) list.push_back(&system);
+}
+
+void Engine::RemoveSystem(FrameSystem& system) {
+  // Only cleared here; the slot goes after the phase is done, so a running phase keeps its indices.
+  for (auto& list : systems_) std::replace(list.begin(), list.end(), &system, static_cast<FrameSystem*>(nullptr));
+}
+
+void Engine::RunPhase(FramePhase phase) {
+  auto& list = systems_[static_cast<std::size_t>(phase)];
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (list[i]) list[i]->Tick(*this);
+  }
+  list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
+}
+
+void Engine::Tick(float unscaledSeconds) {
+  inFrame_ = true;
+  clock_.Advance(unscaledSeconds);
+  RunPhase(FramePhase::Input);
+  scenes_->RunStarts();
+  scenes_->RunUpdates();
+  RunPhase(FramePhase::Sequences);
+  RunPhase(FramePhase::Tweens);
+  scenes_->RunLateUpdates();
+  RunPhase(FramePhase::Late);
+  scenes_->CarryOutDestruction();
+  inFrame_ = false;
+  scenes_->ApplyPendingSceneLoad();
+}
+
+}  // namespace velmora::platform

@@ -1,0 +1,140 @@
+#include "platform/resources/resource_store.h"
+
+#include <system_error>
+
+#include "platform/core/log.h"
+#include "platform/resources/template_library.h"
+#include "platform/storage/atomic_file.h"
+
+namespace velmora::platform {
+namespace {
+
+constexpr std::string_view kTextExtension = ".txt";
+
+// A resource name is relative, "/"-separated, with no empty, "." or ".." segment.
+bool IsWellFormedName(std::string_view name) {
+  if (name.empty() || name.front() == '/' || name.find('\\') != std::string_view::npos ||
+      name.find('\0') != std::string_view::npos || name.find(':') != std::string_view::npos) {
+    return false;
+  }
+  std::size_t start = 0;
+  while (start <= name.size()) {
+    const std::size_t slash = name.find('/', start);
+    const std::string_view segment = name.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+    if (segment.empty() || segment == "." || segment == "..") return false;
+    if (slash == std::string_view::npos) break;
+    start = slash + 1;
+  }
+  return true;
+}
+
+bool IsInside(const std::filesystem::path& candidate, const std::filesystem::path& root) {
+  auto c = candidate.begin();
+  for (auto r = root.begin(); r != root.end(); ++r, ++c) {
+    if (r->empty()) continue;  // a trailing separator of the root
+    if (c == candidate.end() || *c != *r) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::size_t ResourceStore::CacheKeyHash::operator()(const CacheKey& k) const {
+  return std::hash<std::string>()(k.name) ^ (k.type.hash_code() * 31u);
+}
+
+ResourceStore::ResourceStore(std::filesystem::path root) : root_(std::move(root)) {
+  std::error_code ec;
+  canonicalRoot_ = std::filesystem::weakly_canonical(root_, ec);
+  if (ec) canonicalRoot_ = root_.lexically_normal();
+}
+
+ResourceStore::~ResourceStore() = default;
+
+void ResourceStore::BindEngine(Engine& engine) { templates_ = std::make_unique<TemplateLibrary>(engine, *this); }
+
+std::optional<std::filesystem::path> ResourceStore::Resolve(std::string_view name,
+                                                            std::initializer_list<std::string_view> extensions) const {
+  return ResolveChecked(name, extensions.begin(), extensions.size());
+}
+
+std::optional<std::filesystem::path> ResourceStore::Resolve(std::string_view name,
+                                                            const std::vector<std::string>& extensions) const {
+  std::vector<std::string_view> views(extensions.begin(), extensions.end());
+  return ResolveChecked(name, views.data(), views.size());
+}
+
+std::optional<std::filesystem::path> ResourceStore::ResolveChecked(std::string_view name,
+                                                                   const std::string_view* extensions,
+                                                                   std::size_t count) const {
+  if (!IsWellFormedName(name)) return std::nullopt;
+  for (std::size_t i = 0; i < count; ++i) {
+    std::filesystem::path candidate = root_ / std::filesystem::path(std::string(name) + std::string(extensions[i]));
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(candidate, ec)) continue;
+    // Follow symbolic links: the real file must still lie under the real root.
+    const std::filesystem::path real = std::filesystem::canonical(candidate, ec);
+    if (ec || !IsInside(real, canonicalRoot_)) {
+      LogWarning("Resource \"" + std::string(name) + "\" leads outside the content root; refused");
+      return std::nullopt;
+    }
+    return candidate;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> ResourceStore::LoadText(std::string_view name) const {
+  const auto file = Resolve(name, {kTextExtension});
+  if (!file) {
+    LogError("Text resource \"" + std::string(name) + "\" not found under " + root_.string());
+    return std::nullopt;
+  }
+  auto text = ReadWholeFile(*file);
+  if (!text) LogError("Text resource \"" + std::string(name) + "\" could not be read");
+  return text;
+}
+
+Node* ResourceStore::Instantiate(std::string_view templateName, Node* parent) {
+  if (!templates_) {
+    LogError("Template \"" + std::string(templateName) + "\" asked of a resource store without an engine");
+    return nullptr;
+  }
+  return templates_->Instantiate(templateName, parent);
+}
+
+std::shared_ptr<void> ResourceStore::LoadErased(std::type_index type, std::string_view name) {
+  CacheKey key{type, std::string(name)};
+  if (auto it = cache_.find(key); it != cache_.end()) return it->second;
+  auto loader = loaders_.find(type);
+  if (loader == loaders_.end()) {
+    LogError("No loader for the asset type of \"" + key.name + "\"");
+    return nullptr;
+  }
+  const auto file = Resolve(name, loader->second.extensions);
+  if (!file) {
+    LogError("Asset \"" + key.name + "\" not found under " + root_.string());
+    return nullptr;
+  }
+  std::shared_ptr<void> asset = loader->second.load(*file, name);
+  if (!asset) {
+    LogError("Asset \"" + key.name + "\" could not be loaded from " + file->string());
+    return nullptr;
+  }
+  cache_.emplace(std::move(key), asset);
+  return asset;
+}
+
+int ResourceStore::ReleaseUnused() {
+  int released = 0;
+  for (auto it = cache_.begin(); it != cache_.end();) {
+    if (it->second.use_count() == 1) {
+      it = cache_.erase(it);
+      ++released;
+    } else {
+      ++it;
+    }
+  }
+  return released;
+}
+
+}  // namespace velmora::platform

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace velmora::platform {
+
+class Engine;
+class Node;
+class ResourceStore;
+
+// Node templates and scenes read from JSON (format in docs/engine/templates.md). Each file is
+// parsed once and kept; every build makes new nodes. Problems are collected with the file and
+// node they concern; a build with any problem makes nothing.
+class TemplateLibrary {
+ public:
+  TemplateLibrary(Engine& engine, ResourceStore& store);
+  ~TemplateLibrary();
+
+  // Builds "Templates/NAME" (the prefix may be left out) under `parent`, or at the top level of
+  // the active scene, keeping the template's own local placement. nullptr and log lines when
+  // the template is missing or invalid.
+  Node* Instantiate(std::string_view name, Node* parent);
+  // Builds a detached tree without lifecycle calls; problems go to `errors`.
+  std::unique_ptr<Node> BuildDetached(std::string_view name, std::vector<std::string>& errors);
+  // Builds the top-level nodes of "Scenes/NAME.json"; false and log lines on any problem.
+  bool BuildScene(std::string_view name, std::vector<std::unique_ptr<Node>>& roots);
+  // Every problem of the template, empty when it builds cleanly.
+  std::vector<std::string> Validate(std::string_view name);
+
+  // Drops the parsed files (content changed on disk).
+  void Clear() { documents_.clear(); }
+
+  // "Templates/NAME" for "NAME" or "Templates/NAME".
+  static std::string TemplatePath(std::string_view name);
+
+ private:
+  struct Document {
+    std::string file;  // the resource name with extension, for messages
+    nlohmann::json json;
+  };
+  class Builder;
+
+  // The parsed file, or nullptr with a problem recorded.
+  const Document* Fetch(const std::string& resourceName, std::vector<std::string>& errors);
+
+  Engine& engine_;
+  ResourceStore& store_;
+  std::unordered_map<std::string, std::unique_ptr<Document>> documents_;
+};
+
+}  // namespace velmora::platform

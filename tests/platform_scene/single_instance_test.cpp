@@ -1,0 +1,33 @@
+#include <gtest/gtest.h>
+
+#include "platform/engine/engine.h"
+#include "platform/scene/node.h"
+#include "platform/scene/single_instance.h"
+
+namespace velmora::platform {
+namespace {
+
+class Director : public SingleInstance<Director> {};
+
+TEST(SingleInstance, FindsCachesAndForgetsAfterDestruction) {
+  Engine engine(VELMORA_SCENE_FIXTURES);
+  engine.registry().Register<Director>("Director");
+  Node* first = engine.CreateNode("First");
+  Director* director = first->AddComponent<Director>();
+  Node* second = engine.CreateNode("Second");
+  Director* copy = second->AddComponent<Director>();
+
+  EXPECT_EQ(Director::Instance(), director);
+  EXPECT_TRUE(director->IsTheInstance());
+  EXPECT_FALSE(copy->IsTheInstance());
+
+  Destroy(*first);
+  EXPECT_EQ(Director::Instance(), copy) << "a component on its way out is no longer the instance";
+  engine.Tick(0.016f);
+  Destroy(*second);
+  engine.Tick(0.016f);
+  EXPECT_EQ(Director::Instance(), nullptr);
+}
+
+}  // namespace
+}  // namespace velmora::platform
