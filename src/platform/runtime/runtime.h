@@ -2,16 +2,17 @@
 
 #include <memory>
 
+#include "platform/audio/mixer.h"
+#include "platform/services/ad_services.h"
+#include "platform/services/app_services.h"
+#include "platform/services/leaderboard.h"
+#include "platform/services/share_service.h"
+#include "platform/storage/preference_store.h"
+
 namespace velmora::platform {
 
-class AdServices;
-class AppServices;
 class ComponentRegistry;
 class Engine;
-class Leaderboard;
-class Mixer;
-class PreferenceStore;
-class ShareService;
 
 // Lets templates and scenes create the runtime's components by name: RectTransform, Canvas,
 // RectClip, Button, PointerEventTrigger, ScrollView, GridLayout, BoxCollider2D,

@@ -164,8 +164,11 @@ void TweenService::TakeStart(Tween& tween) {
     case TweenKind::Value:
       break;
     case TweenKind::Move:
-    case TweenKind::Shake:
       tween.start = tween.local ? node.localPosition : node.worldPosition();
+      break;
+    case TweenKind::Shake:
+      // Kept in local space so that the node goes back to exactly where it was.
+      tween.start = node.localPosition;
       break;
     case TweenKind::Scale:
       tween.start = node.localScale;
@@ -212,18 +215,18 @@ void TweenService::Apply(Tween& tween, float eased, float linear) {
       if (tween.axes[2]) node.localRotation = linear >= 1.0f ? tween.to : Lerp(tween.from, tween.to, eased);
       break;
     case TweenKind::Shake: {
-      Vec3 position = tween.local ? node.localPosition : node.worldPosition();
-      const float strength = 1.0f - linear;
-      for (int axis = 0; axis < 3; ++axis) {
-        if (!tween.axes[axis]) continue;
-        const float offset = linear >= 1.0f ? 0.0f : NextSigned(tween.seed) * AxisOf(tween.target, axis) * strength;
-        SetAxis(position, axis, AxisOf(tween.start, axis) + offset);
+      Vec3 offset;
+      if (linear < 1.0f) {
+        const float strength = 1.0f - linear;
+        for (int axis = 0; axis < 3; ++axis) {
+          if (tween.axes[axis]) SetAxis(offset, axis, NextSigned(tween.seed) * AxisOf(tween.target, axis) * strength);
+        }
+        if (!tween.local && node.parent() != nullptr) {
+          const Vec2 local = node.parent()->worldMatrix().Inverse().ApplyVector(offset.xy());
+          offset = Vec3{local.x, local.y, offset.z};
+        }
       }
-      if (tween.local) {
-        node.localPosition = position;
-      } else {
-        node.SetWorldPosition(position);
-      }
+      node.localPosition = tween.start + offset;
       break;
     }
   }
