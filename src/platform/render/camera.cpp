@@ -1,5 +1,7 @@
 #include "platform/render/camera.h"
 
+#include <utility>
+
 #include "platform/core/design_screen.h"
 #include "platform/engine/engine.h"
 #include "platform/scene/layers.h"
@@ -38,7 +40,10 @@ Camera* Camera::Main(Engine& engine) {
   for (Scene* scene : {&engine.scenes().activeScene(), &engine.scenes().keptScene()}) {
     for (Node* root : scene->roots()) {
       for (Camera* camera : root->GetComponentsInChildren<Camera>()) {
-        if (camera->isActiveAndEnabled() && (best == nullptr || camera->depth < best->depth)) best = camera;
+        if (!camera->isActiveAndEnabled()) continue;
+        // Overlay cameras (effects over the interface) only count when there is nothing else.
+        const auto rank = [](const Camera* c) { return std::pair(c->drawOverUi, c->depth); };
+        if (best == nullptr || rank(camera) < rank(best)) best = camera;
       }
     }
   }

@@ -31,7 +31,8 @@ class Camera : public Component {
   float pixelsPerUnit() const;
   bool DrawsLayer(int layer) const;
 
-  // The camera that converts touches for the game: the active one of lowest depth.
+  // The camera that converts touches for the game: the active one of lowest depth, overlay
+  // cameras only when there is no other.
   static Camera* Main(Engine& engine);
 };
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "platform/core/log.h"
 
@@ -29,11 +30,13 @@ SdlMixer::SdlMixer() {
 
 bool SdlMixer::Open() {
   if (OpenAudio()) {
-    output_ = "device";
+    const char* driver = SDL_GetCurrentAudioDriver();
+    output_ = driver != nullptr && std::string_view(driver) == "dummy" ? "dummy" : "device";
     return true;
   }
   const std::string reason = SDL_GetError();
-  SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+  // Overrides SDL_AUDIODRIVER from the environment too: a named driver that failed stays failed.
+  SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
   if (OpenAudio()) {
     output_ = "dummy";
     LogInfo("sound: no audio device (" + reason + "); the game runs silent");
