@@ -44,6 +44,13 @@ std::string_view NextSegment(std::string_view& path) {
 // One build: the problems found, the references waiting for the whole tree, and the templates
 // being expanded (to refuse a template that contains itself).
 class TemplateLibrary::Builder {
+  // Where template-relative paths start: the root of the template being built, or the list of
+  // top-level nodes while a scene file is built.
+  struct Scope {
+    Node* root = nullptr;
+    bool scene = false;
+  };
+
  public:
   explicit Builder(TemplateLibrary& library) : library_(library) {}
 
@@ -58,7 +65,7 @@ class TemplateLibrary::Builder {
     if (!doc) return nullptr;
     expanding_.push_back(resourceName);
     FieldContext ctx(library_.engine_, doc->file, errors, references_);
-    std::unique_ptr<Node> root = BuildNode(doc->json, ctx, nullptr, "", depth);
+    std::unique_ptr<Node> root = BuildNode(doc->json, ctx, Scope{}, "", depth);
     expanding_.pop_back();
     return root;
   }
@@ -74,7 +81,7 @@ class TemplateLibrary::Builder {
       if (key != "nodes") errors.push_back(doc.file + ": unknown key \"" + key + "\"");
     }
     for (const auto& nodeJson : doc.json["nodes"]) {
-      if (auto root = BuildNode(nodeJson, ctx, nullptr, "", 0, true)) {
+      if (auto root = BuildNode(nodeJson, ctx, Scope{nullptr, true}, "", 0)) {
         sceneRoots_.push_back(root.get());
         roots.push_back(std::move(root));
       }
@@ -181,7 +188,8 @@ class TemplateLibrary::Builder {
     }
   }
 
-  void BuildComponents(const nlohmann::json& list, Node& node, FieldContext& ctx, const std::string& nodePath) {
+  void BuildComponents(const nlohmann::json& list, Node& node, FieldContext& ctx, Scope scope,
+                       const std::string& nodePath) {
     if (!list.is_array()) {
       Problem(ctx, nodePath, "\"components\" must be a list");
       return;
@@ -213,7 +221,7 @@ class TemplateLibrary::Builder {
           Problem(ctx, nodePath, "unknown field \"" + key + "\" of " + typeName);
           continue;
         }
-        ctx.Enter(node, *currentRoot_, nodePath);
+        ctx.Enter(node, scope.root, nodePath);
         ctx.SetField(typeName + "." + key);
         field->read(*component, value, ctx);
         ctx.SetField("");
@@ -221,8 +229,8 @@ class TemplateLibrary::Builder {
     }
   }
 
-  std::unique_ptr<Node> BuildNode(const nlohmann::json& j, FieldContext& ctx, Node* templateRoot,
-                                  const std::string& parentPath, int depth, bool sceneRoot = false) {
+  std::unique_ptr<Node> BuildNode(const nlohmann::json& j, FieldContext& ctx, Scope scope,
+                                  const std::string& parentPath, int depth) {
     if (!j.is_object()) {
       errors.push_back(ctx.file() + ": node under \"" + parentPath + "\": a node must be an object");
       return nullptr;
@@ -264,20 +272,17 @@ class TemplateLibrary::Builder {
     }
     ApplyCommon(j, *node, ctx, nodePath);
 
-    Node* root = templateRoot ? templateRoot : (sceneRoot ? nullptr : node.get());
-    Node* savedRoot = currentRoot_;
-    currentRoot_ = root;
-    if (j.contains("components") && !j.contains("template")) BuildComponents(j["components"], *node, ctx, nodePath);
+    if (!scope.root && !scope.scene) scope.root = node.get();
+    if (j.contains("components") && !j.contains("template")) BuildComponents(j["components"], *node, ctx, scope, nodePath);
     if (j.contains("children") && !j.contains("template")) {
       if (!j["children"].is_array()) {
         Problem(ctx, nodePath, "\"children\" must be a list");
       } else {
         for (const auto& childJson : j["children"]) {
-          if (auto child = BuildNode(childJson, ctx, root, nodePath, depth + 1)) node->AdoptChild(std::move(child));
+          if (auto child = BuildNode(childJson, ctx, scope, nodePath, depth + 1)) node->AdoptChild(std::move(child));
         }
       }
     }
-    currentRoot_ = savedRoot;
     return node;
   }
 
@@ -285,7 +290,6 @@ class TemplateLibrary::Builder {
   std::vector<FieldContext::PendingReference> references_;
   std::vector<std::string> expanding_;
   std::vector<Node*> sceneRoots_;
-  Node* currentRoot_ = nullptr;
 };
 
 TemplateLibrary::TemplateLibrary(Engine& engine, ResourceStore& store) : engine_(engine), store_(store) {}

@@ -54,9 +54,10 @@ class FieldContext {
   bool TemplateExists(std::string_view name) const;
 
   // Set by the builder as it walks the template.
-  void Enter(Node& node, Node& templateRoot, std::string nodePath) {
+  // `templateRoot` is nullptr while a scene's top-level nodes are built.
+  void Enter(Node& node, Node* templateRoot, std::string nodePath) {
     node_ = &node;
-    templateRoot_ = &templateRoot;
+    templateRoot_ = templateRoot;
     nodePath_ = std::move(nodePath);
   }
   void SetField(std::string field) { field_ = std::move(field); }
