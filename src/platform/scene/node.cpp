@@ -266,7 +266,7 @@ Component* Node::AttachComponent(std::unique_ptr<Component> component) {
   return raw;
 }
 
-bool Node::SendMessage(std::string_view handler, const Value& arg) {
+bool Node::SendMessage(std::string_view handler, const Value& arg, Receiver receiver) {
   bool taken = false;
   // Handlers may add components; walk by index over the ones present now.
   const std::size_t count = components_.size();
@@ -275,7 +275,7 @@ bool Node::SendMessage(std::string_view handler, const Value& arg) {
     if (c->isDestroying()) continue;
     taken = c->Invoke(handler, arg) || taken;
   }
-  if (!taken) LogWarning("SendMessage \"" + std::string(handler) + "\" found no handler on \"" + path() + "\"");
+  if (!taken && receiver == Receiver::Required) LogWarning("SendMessage \"" + std::string(handler) + "\" found no handler on \"" + path() + "\"");
   return taken;
 }
 

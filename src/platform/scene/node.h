@@ -135,9 +135,12 @@ class Node : public SceneObject {
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
+  // Whether a message nobody takes deserves a warning.
+  enum class Receiver { Required, Optional };
+
   // Calls the handler of that name on every component of this node that has one, in component
-  // order. False (and a warning) when no component took it.
-  bool SendMessage(std::string_view handler, const Value& arg = {});
+  // order. False when no component took it (with a warning unless the receiver is optional).
+  bool SendMessage(std::string_view handler, const Value& arg = {}, Receiver receiver = Receiver::Required);
 
   // Requests destruction of every child at the end of the frame.
   void DestroyAllChildren();
