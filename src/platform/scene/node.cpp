@@ -111,9 +111,10 @@ void Node::InsertChild(std::unique_ptr<Node> child, std::size_t index) {
   children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), std::move(child));
 }
 
-void Node::MarkSubtreeDestroying() {
-  MarkDestroying();
-  for (auto& c : children_) c->MarkSubtreeDestroying();
+void Node::RecomputeDestroying() {
+  const Node* p = parent();
+  SetDestroying(destroyRequested_ || (p && p->isDestroying()));
+  for (auto& c : children_) c->RecomputeDestroying();
 }
 
 void Node::SetSceneRecursive(Scene* scene) {
@@ -143,6 +144,8 @@ void Node::SetParent(Node* newParent, bool keepWorldPlacement) {
   std::unique_ptr<Node> self = Detach();
   if (!self) return;  // a detached root has no owner to take it from
   holder->InsertChild(std::move(self), holder->children_.size());
+  // Leaving a parent whose destruction is pending saves the node; joining one dooms it.
+  RecomputeDestroying();
   if (scene_ != holder->scene_) SetSceneRecursive(holder->scene_);
 
   if (keepWorldPlacement) {
@@ -168,8 +171,8 @@ Node* Node::AdoptChild(std::unique_ptr<Node> child) {
   if (!child) return nullptr;
   Node* raw = child.get();
   if (tornDown_) raw->tornDown_ = true;
-  if (isDestroying()) raw->MarkSubtreeDestroying();
   InsertChild(std::move(child), children_.size());
+  if (isDestroying() || raw->isDestroying()) raw->RecomputeDestroying();
   raw->SetSceneRecursive(scene_);
   if (scene_) {
     engine_->scenes().RefreshActivation(*raw);

@@ -169,7 +169,8 @@ class Node : public SceneObject {
   void InsertChild(std::unique_ptr<Node> child, std::size_t index);
   void SetSceneRecursive(Scene* scene);
   void RecomputeActiveFlags();
-  void MarkSubtreeDestroying();
+  // A node is on its way out when its own destruction or an ancestor's was requested.
+  void RecomputeDestroying();
   bool IsTornDown() const;
 
   Engine* engine_;
@@ -180,6 +181,7 @@ class Node : public SceneObject {
   bool activeInHierarchy_ = true;
   bool isSceneRoot_ = false;  // the hidden holder of a scene's top-level nodes
   bool tornDown_ = false;     // end-of-frame destruction under way
+  bool destroyRequested_ = false;
   int layer_ = 0;
   std::vector<std::unique_ptr<Node>> children_;
   std::vector<std::unique_ptr<Component>> components_;
