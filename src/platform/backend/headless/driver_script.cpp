@@ -153,12 +153,14 @@ class Driver {
       if (w.size() != 2) return Usage("tap PATH | tap X Y");
       Node* node = FindNode(w[1]);
       if (!node) return "no node at \"" + w[1] + "\"";
+      if (!node->activeInHierarchy()) return "\"" + w[1] + "\" is not active";
       return Tap(ScreenPointOf(*node));
     }
     if (command == "press") {
       if (w.size() != 2) return Usage("press PATH");
       Node* node = FindNode(w[1]);
       if (!node) return "no node at \"" + w[1] + "\"";
+      if (!node->activeInHierarchy()) return "\"" + w[1] + "\" is not active";
       for (const auto& component : node->components()) {
         if (auto* pressable = dynamic_cast<Pressable*>(component.get())) {
           if (!pressable->Press()) return "\"" + w[1] + "\" did not take the press";
