@@ -177,8 +177,6 @@ class TemplateLibrary::Builder {
 TemplateLibrary::TemplateLibrary(Engine& engine, ResourceStore& store) : engine_(engine), store_(store) {}
 TemplateLibrary::~TemplateLibrary() = default;
 
-void TemplateLibrary::Clear() { documents_.clear(); }
-
 std::string TemplateLibrary::TemplatePath(std::string_view name) {
   if (name.starts_with(kTemplatePrefix)) return std::string(name);
   return std::string(kTemplatePrefix) + std::string(name);
