@@ -239,7 +239,9 @@ bool Node::IsChildOf(const Node& ancestor) const {
 }
 
 Node* Node::Find(std::string_view path) const {
-  if (path.empty()) return nullptr;
+  if (path.empty() || path.front() == '/' || path.back() == '/' || path.find("//") != std::string_view::npos) {
+    return nullptr;
+  }
   const Node* current = this;
   while (!path.empty()) {
     const std::string_view segment = NextSegment(path);

@@ -1,0 +1,32 @@
+#include "platform/ui/canvas_registry.h"
+
+#include <algorithm>
+
+#include "platform/ui/canvas.h"
+
+namespace velmora::platform {
+
+void CanvasRegistry::Add(Canvas& canvas) {
+  if (std::find(canvases_.begin(), canvases_.end(), &canvas) != canvases_.end()) return;
+  canvases_.push_back(&canvas);
+  sorted_ = false;
+}
+
+void CanvasRegistry::Remove(Canvas& canvas) { std::erase(canvases_, &canvas); }
+
+const std::vector<Canvas*>& CanvasRegistry::canvases() const {
+  if (!sorted_) {
+    std::stable_sort(canvases_.begin(), canvases_.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    sorted_ = true;
+  }
+  return canvases_;
+}
+
+void CanvasRegistry::Tick(Engine&) {
+  // sortingOrder is a plain field that may change at any time.
+  sorted_ = false;
+  for (Canvas* canvas : canvases()) canvas->UpdateLayout();
+}
+
+}  // namespace velmora::platform
