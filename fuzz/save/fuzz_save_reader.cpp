@@ -30,6 +30,8 @@ void CheckRoundTrip(velmora::SaveData data) {
 }
 
 void CheckJsonAgreesWithTheLibrary(std::string_view bytes) {
+  // The library takes a zero byte outside a string for the end of the text; ours refuses it.
+  bytes = bytes.substr(0, bytes.find('\0'));
   std::string error;
   const std::optional<nlohmann::ordered_json> ours = velmora::ParseJson(bytes, &error);
   const nlohmann::ordered_json theirs = nlohmann::ordered_json::parse(bytes, nullptr, false);
