@@ -22,7 +22,7 @@ Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a 
 template <class F>
 void ForEachRoot(Engine& engine, F f) {
   for (Scene* scene : {&engine.scenes().activeScene(), &engine.scenes().keptScene()}) {
-    for (Node* root : scene->roots()) f(*root);
+    for (int i = 0; i < scene->rootCount(); ++i) f(*scene->root(i));
   }
 }
 
@@ -56,11 +56,15 @@ bool WorldSprite(const Sprite& sprite, const Affine2& m, bool flipX, bool flipY,
 void Renderer::Build(Engine& engine, DrawList& out) {
   out.clear();
   cameras_.clear();
-  ForEachRoot(engine, [&](Node& root) {
-    for (Camera* camera : root.GetComponentsInChildren<Camera>()) {
-      if (camera->isActiveAndEnabled()) cameras_.push_back(camera);
+  const auto collect = [&](auto& self, Node& node) -> void {
+    if (!node.activeInHierarchy() || node.isDestroying()) return;
+    for (const auto& component : node.components()) {
+      auto* camera = dynamic_cast<Camera*>(component.get());
+      if (camera != nullptr && camera->isActiveAndEnabled()) cameras_.push_back(camera);
     }
-  });
+    for (int i = 0; i < node.childCount(); ++i) self(self, *node.child(i));
+  };
+  ForEachRoot(engine, [&](Node& root) { collect(collect, root); });
   std::stable_sort(cameras_.begin(), cameras_.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
   for (Camera* camera : cameras_) {
     if (!camera->drawOverUi) DrawWorld(engine, *camera, out);
