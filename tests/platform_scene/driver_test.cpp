@@ -118,6 +118,27 @@ TEST_F(Driver, ExpectLogSeesOnlyLinesWrittenDuringItsOwnScript) {
   EXPECT_EQ(Run("step 0.5\nseconds 1\nexpect scene Title\ntap 1 2\nexpect log pointer up 1 2\n"), 0) << output.str();
 }
 
+TEST_F(Driver, ExtensionTakesCommandsTheDriverDoesNotKnow) {
+  std::vector<std::string> seen;
+  const DriverExtension extension = [&seen](const std::vector<std::string>& words) -> std::optional<std::string> {
+    if (words[0] == "snap") {
+      seen.push_back(words.size() > 1 ? words[1] : "");
+      return words.size() == 2 ? std::string() : std::string("usage: snap FILE");
+    }
+    return std::nullopt;
+  };
+  std::istringstream good("frames 1\nsnap a.png\nframes 1\n");
+  EXPECT_EQ(RunDriverScript(engine, good, output, extension), 0) << output.str();
+  std::istringstream bad("snap\nframes 1\n");
+  EXPECT_EQ(RunDriverScript(engine, bad, output, extension), 1);
+  std::istringstream unknown("frobnicate\n");
+  EXPECT_EQ(RunDriverScript(engine, unknown, output, extension), 1);
+  EXPECT_EQ(seen, (std::vector<std::string>{"a.png", ""}));
+  EXPECT_NE(output.str().find("script line 1: usage: snap FILE"), std::string::npos);
+  EXPECT_NE(output.str().find("script line 1: unknown command \"frobnicate\""), std::string::npos);
+  EXPECT_EQ(engine.clock().frameCount(), 2);
+}
+
 TEST(HeadlessRunner, RunsWholeFramesForADuration) {
   Engine engine(VELMORA_SCENE_FIXTURES);
   HeadlessRunner runner(engine);

@@ -62,7 +62,8 @@ std::optional<long long> ParseCount(const std::string& text) {
 
 class Driver {
  public:
-  Driver(Engine& engine, std::ostream& out) : engine_(engine), runner_(engine), out_(out) {
+  Driver(Engine& engine, std::ostream& out, const DriverExtension& extension)
+      : engine_(engine), runner_(engine), out_(out), extension_(extension) {
     previousSink_ = SetLogSink([this](LogLevel level, std::string_view message) {
       logLines_.emplace_back(message);
       if (previousSink_) previousSink_(level, message);
@@ -182,6 +183,9 @@ class Driver {
       return {};
     }
     if (command == "expect") return Expect(w, line);
+    if (extension_) {
+      if (std::optional<std::string> result = extension_(w)) return *result;
+    }
     return "unknown command \"" + command + "\"";
   }
 
@@ -224,14 +228,15 @@ class Driver {
   Engine& engine_;
   HeadlessRunner runner_;
   std::ostream& out_;
+  const DriverExtension& extension_;
   LogSink previousSink_;
   std::vector<std::string> logLines_;
 };
 
 }  // namespace
 
-int RunDriverScript(Engine& engine, std::istream& script, std::ostream& out) {
-  Driver driver(engine, out);
+int RunDriverScript(Engine& engine, std::istream& script, std::ostream& out, const DriverExtension& extension) {
+  Driver driver(engine, out, extension);
   return driver.Run(script);
 }
 
