@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "data/encoding/base64.h"
+#include "data/nrbf/dictionary_extensions.h"
+#include "data/save/map_text_forms.h"
 #include "data/save/save_file_format.h"
 #include "data/save/save_file_store.h"
 #include "data/save/save_json.h"
@@ -139,6 +141,64 @@ TEST(SaveFileStore, ATrailingLineBreakIsTolerated) {
   SaveFileStore store(dir.path());
   WriteFile(store.PathOf(Define::SAVE_FILE_NAME), EncodeSaveFile(PlayedState()) + "\n");
   EXPECT_EQ(store.Load(), PlayedState());
+}
+
+TEST(SaveFileMaps, FlagsSurviveASaveAndALoad) {
+  testing::TempDirectory dir;
+  SaveFileStore store(dir.path());
+  SaveData data = PlayedState();
+  DictionaryExtensions::AddOrReplace(data.gameBoolDatas, "ke001", true);
+  DictionaryExtensions::AddOrReplace(data.gameBoolDatas, "gimmick004", true);
+  DictionaryExtensions::AddOrReplace(data.gameBoolDatas, "bg_game01_01 Event Object object009", true);
+  DictionaryExtensions::AddOrReplace(data.gameBoolDatas, "ke001", false);
+  DictionaryExtensions::AddOrReplace(data.gameIntDatas, "count", -7);
+  StoreMapTextForms(data);
+  ASSERT_FALSE(data.serizlizedGameBoolDatas.empty());
+  ASSERT_TRUE(store.Save(data));
+
+  SaveData loaded = store.Load();
+  EXPECT_EQ(loaded.serizlizedGameBoolDatas, data.serizlizedGameBoolDatas) << "the text form is saved as made";
+  RestoreMapsFromTextForms(loaded);
+  EXPECT_EQ(loaded.gameBoolDatas, data.gameBoolDatas);
+  EXPECT_EQ(loaded.gameIntDatas, data.gameIntDatas);
+  EXPECT_EQ(loaded.serizlizedGameBoolDatas, "") << "emptied after a load";
+  EXPECT_EQ(loaded.serizlizedGameIntDatas, "");
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : loaded.gameBoolDatas) keys.push_back(key);
+  EXPECT_EQ(keys, (std::vector<std::string>{"ke001", "gimmick004", "bg_game01_01 Event Object object009"}));
+  EXPECT_FALSE(*loaded.gameBoolDatas.Find("ke001"));
+}
+
+TEST(SaveFileMaps, AFlagThatWasOnlyAskedForIsSavedAsFalse) {
+  SaveData data;
+  EXPECT_FALSE(DictionaryExtensions::TryGetValueEx(data.gameBoolDatas, "ke030", false));
+  StoreMapTextForms(data);
+  SaveData loaded = *DecodeSaveFile(EncodeSaveFile(data), nullptr);
+  RestoreMapsFromTextForms(loaded);
+  ASSERT_NE(loaded.gameBoolDatas.Find("ke030"), nullptr);
+  EXPECT_FALSE(*loaded.gameBoolDatas.Find("ke030"));
+}
+
+TEST(SaveFileMaps, EmptyTextFormsLeaveTheMapsAsTheyAre) {
+  SaveData data;
+  RestoreMapsFromTextForms(data);
+  EXPECT_TRUE(data.gameBoolDatas.empty());
+  EXPECT_TRUE(data.gameIntDatas.empty());
+}
+
+TEST(SaveFileMaps, AnUnreadableTextFormGivesAnEmptyMapAndTheRestLoads) {
+  SaveData data = PlayedState();
+  DictionaryExtensions::AddOrReplace(data.gameIntDatas, "count", 3);
+  StoreMapTextForms(data);
+  data.serizlizedGameBoolDatas = EncodeBase64("garbage that is no record stream");
+  testing::LogCapture log;
+  RestoreMapsFromTextForms(data);
+  EXPECT_TRUE(data.gameBoolDatas.empty());
+  EXPECT_EQ(data.serizlizedGameBoolDatas, "");
+  ASSERT_NE(data.gameIntDatas.Find("count"), nullptr);
+  EXPECT_EQ(*data.gameIntDatas.Find("count"), 3);
+  EXPECT_EQ(data.itemDatas, PlayedState().itemDatas);
+  EXPECT_GE(log.lines().size(), 1u);
 }
 
 }  // namespace

@@ -24,6 +24,8 @@ struct WrapCase {
   std::vector<std::string> expected;
 };
 
+void PrintTo(const WrapCase& c, std::ostream* os) { *os << c.name; }
+
 class WrapTest : public ::testing::TestWithParam<WrapCase> {};
 
 TEST_P(WrapTest, BreaksWhereExpected) {

@@ -134,3 +134,30 @@ TEST(Destruction, EngineShutdownDestroysEverything) {
 
 }  // namespace
 }  // namespace velmora::platform
+
+namespace velmora::platform {
+namespace {
+
+TEST(Destruction, ReparentingDecidesWhetherAChildGoesWithItsPendingParent) {
+  Engine engine(VELMORA_SCENE_FIXTURES);
+  Node* doomed = engine.CreateNode("Doomed");
+  Node* saved = doomed->CreateChild("Saved");
+  Node* joining = engine.CreateNode("Joining");
+  Node* shelter = engine.CreateNode("Shelter");
+  Destroy(*doomed);
+  EXPECT_TRUE(saved->isDestroying());
+
+  saved->SetParent(shelter);
+  joining->SetParent(doomed);
+  EXPECT_FALSE(saved->isDestroying());
+  EXPECT_TRUE(joining->isDestroying());
+  EXPECT_EQ(engine.Find("Shelter/Saved"), saved);
+
+  Ref<Node> savedRef(saved), joiningRef(joining);
+  engine.Tick(0.016f);
+  EXPECT_TRUE(savedRef.IsSet());
+  EXPECT_FALSE(joiningRef.IsSet());
+}
+
+}  // namespace
+}  // namespace velmora::platform

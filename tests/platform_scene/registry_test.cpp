@@ -23,7 +23,8 @@ class FieldKinds : public ::testing::Test {
     std::vector<FieldContext::PendingReference> references;
     FieldContext ctx(engine, "Templates/Test.json", errors, references);
     ctx.Enter(*node, node, "Host");
-    ctx.SetField("Probe." + field);
+    const std::string label = "Probe." + field;
+    ctx.SetField(label);
     const FieldInfo* info = engine.registry().Find("Probe")->FindField(field);
     EXPECT_NE(info, nullptr) << field;
     if (info) info->read(*probe, nlohmann::json::parse(jsonText), ctx);

@@ -6,6 +6,7 @@
 
 #include "platform/scene/component_registry.h"
 #include "platform/scene/node.h"
+#include "platform/scene/pressable.h"
 
 namespace velmora::platform::testing {
 
@@ -62,6 +63,19 @@ class Probe : public Component {
 // A component type registered without a Probe field, for wrong-type references.
 class Plain : public Component {};
 
+// A stand-in for a UI button: counts presses, refuses them while `locked`.
+class Clicker : public Component, public Pressable {
+ public:
+  bool locked = false;
+  int presses = 0;
+
+  bool Press() override {
+    if (locked) return false;
+    ++presses;
+    return true;
+  }
+};
+
 inline void RegisterTestComponents(ComponentRegistry& registry) {
   registry.Register<Probe>("Probe")
       .Field("flag", &Probe::flag)
@@ -87,6 +101,7 @@ inline void RegisterTestComponents(ComponentRegistry& registry) {
       });
   registry.Register<Plain>("Plain");
   registry.Register<Recorder>("Recorder");
+  registry.Register<Clicker>("Clicker").Field("locked", &Clicker::locked);
 }
 
 }  // namespace velmora::platform::testing

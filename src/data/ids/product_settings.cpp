@@ -127,7 +127,8 @@ ProductSettings ParseProductSettings(std::string_view jsonText, std::string_view
       settings.*field.member = value;
     }
   }
-  for (const auto& [key, value] : root.items()) {
+  for (const auto& member : root.items()) {
+    const std::string& key = member.key();
     const bool known = std::any_of(kFields.begin(), kFields.end(),
                                    [&key](const SettingField& f) { return f.name == key; });
     if (!known) Warn(sourceName, "unknown setting " + key + " ignored");

@@ -1,5 +1,7 @@
 #include "data/save/save_json.h"
 
+#include "data/save/compact_json.h"
+
 #include <cstdint>
 #include <limits>
 
@@ -274,7 +276,7 @@ nlohmann::ordered_json SaveDataToJsonValue(const SaveData& data) {
 
 std::string SaveDataToJsonText(const SaveData& data) {
   // Texts that are not valid UTF-8 get replacement characters instead of failing the save.
-  return SaveDataToJsonValue(data).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  return WriteCompactJson(SaveDataToJsonValue(data));
 }
 
 std::optional<SaveData> SaveDataFromJsonValue(const nlohmann::ordered_json& value, std::string* error) {
@@ -293,14 +295,9 @@ std::optional<SaveData> SaveDataFromJsonValue(const nlohmann::ordered_json& valu
 }
 
 std::optional<SaveData> SaveDataFromJsonText(std::string_view text, std::string* error) {
-  Json value;
-  try {
-    value = Json::parse(text);
-  } catch (const Json::parse_error& e) {
-    if (error != nullptr) *error = std::string("not JSON: ") + e.what();
-    return std::nullopt;
-  }
-  return SaveDataFromJsonValue(value, error);
+  const std::optional<Json> value = ParseJson(text, error);
+  if (!value) return std::nullopt;
+  return SaveDataFromJsonValue(*value, error);
 }
 
 }  // namespace velmora
