@@ -198,6 +198,14 @@ TEST_F(TweenTest, UnknownKeysAndEasingsAreLogged) {
   EXPECT_EQ(node->localPosition.x, 1.0f) << "the default duration is one second";
 }
 
+TEST_F(TweenTest, AnUnansweredUpdateIsReportedOnce) {
+  Node* node = MakeNode("Node");
+  tweens().ValueTo(*node, {{"from", 0.0f}, {"to", 1.0f}, {"time", 0.5f}, {"onupdate", "SetNothing"}, {"oncomplete", "Done"}});
+  Frames(30);
+  EXPECT_EQ(std::count_if(log_.begin(), log_.end(), [](const std::string& l) { return l.find("SetNothing") != std::string::npos; }), 1);
+  EXPECT_EQ(LogOf(node).calls, (std::vector<std::string>{"Done"}));
+}
+
 TEST_F(TweenTest, InactiveNodeHoldsItsTween) {
   Node* node = MakeNode("Node");
   tweens().MoveTo(*node, {{"x", 1.0f}, {"time", 0.5f}, {"easetype", "linear"}});
