@@ -55,13 +55,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         KindCase{"Value",
                  [](TweenService& t, Node& n) {
-                   return t.ValueTo(n, {{"from", 0.2f}, {"to", 0.7f}, {"time", 0.5f}, {"onupdate", "OnValue"},
+                   return t.ValueTo(n, {{"from", 0.9f}, {"to", 0.2f}, {"time", 0.5f}, {"onupdate", "OnValue"},
                                         {"oncomplete", "Done"}});
                  },
                  [](Node& n) {
                    auto& log = *n.GetComponent<HandlerLog>();
                    ASSERT_EQ(log.values.size(), 30u);
-                   EXPECT_EQ(log.values.back(), 0.7f);
+                   EXPECT_EQ(log.values.back(), 0.2f);
                    EXPECT_EQ(log.calls.back(), "Done");
                  }},
         KindCase{"MoveWorldX",
