@@ -56,11 +56,13 @@ class Engine {
   // The first node of that name at any depth, active scene first.
   Node* FindDeep(std::string_view name) const { return scenes_->FindDeep(name); }
 
-  // Services: one object per type, owned by the engine, destroyed after the scenes.
+  // Services: one object per type, owned by the engine, destroyed after the scenes. Adding a
+  // second one of a type replaces (and destroys) the first.
   template <class T>
   T& AddService(std::unique_ptr<T> service) {
     T& ref = *service;
-    services_[std::type_index(typeid(T))] = ServicePtr(service.release(), [](void* p) { delete static_cast<T*>(p); });
+    services_.insert_or_assign(std::type_index(typeid(T)),
+                               ServicePtr(service.release(), [](void* p) { delete static_cast<T*>(p); }));
     return ref;
   }
   template <class T>

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -14,12 +13,15 @@ class Node;
 class ResourceStore;
 
 // Node templates and scenes read from JSON (format in docs/engine/templates.md). Each file is
-// parsed once and kept; every build makes new nodes. Problems are collected with the file and
-// node they concern; a build with any problem makes nothing.
+// parsed and checked against the component registry once; every build makes new nodes from that.
+// Problems are collected with the file and node they concern; a build with any problem makes
+// nothing.
 class TemplateLibrary {
  public:
   TemplateLibrary(Engine& engine, ResourceStore& store);
   ~TemplateLibrary();
+  TemplateLibrary(const TemplateLibrary&) = delete;
+  TemplateLibrary& operator=(const TemplateLibrary&) = delete;
 
   // Builds "Templates/NAME" (the prefix may be left out) under `parent`, or at the top level of
   // the active scene, keeping the template's own local placement. nullptr and log lines when
@@ -33,20 +35,17 @@ class TemplateLibrary {
   std::vector<std::string> Validate(std::string_view name);
 
   // Drops the parsed files (content changed on disk).
-  void Clear() { documents_.clear(); }
+  void Clear();
 
   // "Templates/NAME" for "NAME" or "Templates/NAME".
   static std::string TemplatePath(std::string_view name);
 
  private:
-  struct Document {
-    std::string file;  // the resource name with extension, for messages
-    nlohmann::json json;
-  };
+  struct Document;
   class Builder;
 
-  // The parsed file, or nullptr with a problem recorded.
-  const Document* Fetch(const std::string& resourceName, std::vector<std::string>& errors);
+  // The parsed and checked file, or nullptr with a problem recorded.
+  const Document* Fetch(const std::string& resourceName, bool scene, std::vector<std::string>& errors);
 
   Engine& engine_;
   ResourceStore& store_;

@@ -35,12 +35,13 @@ struct ComponentTypeInfo {
 template <class T>
 class ComponentTypeBuilder {
  public:
-  explicit ComponentTypeBuilder(ComponentTypeInfo& info) : info_(&info) {}
+  ComponentTypeBuilder(ComponentTypeInfo& info, int& registryVersion) : info_(&info), version_(&registryVersion) {}
 
   // A field read with the codec of its member type (bool, int, float, string, Vec2, Vec3,
   // Color, Ref<Node>, Ref<SomeComponent> and lists of those).
   template <class M>
   ComponentTypeBuilder& Field(std::string name, M T::*member) {
+    ++*version_;
     info_->fields.push_back(
         {std::move(name), FieldCodec<M>::kKind,
          [member](Component& c, const nlohmann::json& j, FieldContext& ctx) {
@@ -52,6 +53,7 @@ class ComponentTypeBuilder {
   // A field with its own reader; it reports problems with ctx.Error.
   ComponentTypeBuilder& FieldFn(std::string name,
                                 std::function<void(T&, const nlohmann::json&, FieldContext&)> fn) {
+    ++*version_;
     info_->fields.push_back(
         {std::move(name), "custom",
          [fn = std::move(fn)](Component& c, const nlohmann::json& j, FieldContext& ctx) {
@@ -63,6 +65,7 @@ class ComponentTypeBuilder {
 
  private:
   ComponentTypeInfo* info_;
+  int* version_;
 };
 
 // The component types that templates and scenes can create, by name.
@@ -72,7 +75,7 @@ class ComponentRegistry {
   ComponentTypeBuilder<T> Register(std::string name) {
     static_assert(std::is_base_of_v<Component, T>);
     ComponentTypeInfo& info = Add(std::move(name), typeid(T), [] { return std::make_unique<T>(); });
-    return ComponentTypeBuilder<T>(info);
+    return ComponentTypeBuilder<T>(info, version_);
   }
 
   const ComponentTypeInfo* Find(std::string_view name) const;
@@ -80,7 +83,8 @@ class ComponentRegistry {
   // The registered name of the component's type, or "(unregistered)".
   std::string_view NameOf(const Component& component) const;
   std::string_view NameOfType(std::type_index type) const;
-  // Changes whenever a type is registered; cached templates rebuild their type lookups.
+  // Changes whenever a type or field is registered; cached templates then look their types and
+  // fields up again.
   int version() const { return version_; }
 
  private:

@@ -22,28 +22,34 @@ class FieldContext {
   using Assign = std::function<std::string(Node*)>;
 
   struct PendingReference {
-    Node* from;         // the node whose component holds the field
-    Node* templateRoot; // where template-relative paths start
+    Node* from;          // the node whose component holds the field
+    Node* templateRoot;  // where template-relative paths start; nullptr in a scene file
     std::string path;
-    std::string where;  // "file: node path: field" for messages
+    // For messages; they view strings that outlive the build (the parsed file).
+    std::string_view file;
+    std::string_view nodePath;
+    std::string_view field;
     Assign assign;
+
+    std::string Where() const;
   };
 
-  FieldContext(Engine& engine, std::string file, std::vector<std::string>& errors,
+  // `file` must outlive the context.
+  FieldContext(Engine& engine, std::string_view file, std::vector<std::string>& errors,
                std::vector<PendingReference>& references)
-      : engine_(engine), file_(std::move(file)), errors_(errors), references_(references) {}
+      : engine_(engine), file_(file), errors_(errors), references_(references) {}
 
   Engine& engine() const { return engine_; }
-  const std::string& file() const { return file_; }
+  std::string_view file() const { return file_; }
   // The node being built, its path inside the template, the field being read.
   Node& node() const { return *node_; }
-  const std::string& nodePath() const { return nodePath_; }
-  const std::string& field() const { return field_; }
+  std::string_view nodePath() const { return nodePath_; }
+  std::string_view field() const { return field_; }
 
   // Records an error as "FILE: node PATH: field NAME: message".
   void Error(const std::string& message);
   // Resolves `path` after the whole template is built (see docs/engine/templates.md for the
-  // path forms); a null or empty path leaves the field unset and calls nothing.
+  // path forms); an empty path leaves the field unset and calls nothing.
   void ResolveLater(std::string path, Assign assign);
 
   // Typed assets of the engine's resource store (nullptr when they cannot be loaded).
@@ -53,26 +59,27 @@ class FieldContext {
   }
   bool TemplateExists(std::string_view name) const;
 
-  // Set by the builder as it walks the template.
-  void Enter(Node& node, Node& templateRoot, std::string nodePath) {
+  // Set by the builder as it walks the template; the views must outlive the build.
+  // `templateRoot` is nullptr while a scene's top-level nodes are built.
+  void Enter(Node& node, Node* templateRoot, std::string_view nodePath) {
     node_ = &node;
-    templateRoot_ = &templateRoot;
-    nodePath_ = std::move(nodePath);
+    templateRoot_ = templateRoot;
+    nodePath_ = nodePath;
   }
-  void SetField(std::string field) { field_ = std::move(field); }
+  void SetField(std::string_view field) { field_ = field; }
   std::string Where() const;
 
  private:
   std::shared_ptr<void> LoadAssetErased(std::type_index type, std::string_view name) const;
 
   Engine& engine_;
-  std::string file_;
+  std::string_view file_;
   std::vector<std::string>& errors_;
   std::vector<PendingReference>& references_;
   Node* node_ = nullptr;
   Node* templateRoot_ = nullptr;
-  std::string nodePath_;
-  std::string field_;
+  std::string_view nodePath_;
+  std::string_view field_;
 };
 
 }  // namespace velmora::platform

@@ -113,8 +113,9 @@ void SceneManager::RefreshActivation(Node& node) {
 }
 
 void SceneManager::RequestDestroy(Node& node) {
-  if (node.isSceneRoot_ || node.isDestroying()) return;
-  node.MarkSubtreeDestroying();
+  if (node.isSceneRoot_ || node.destroyRequested_) return;
+  node.destroyRequested_ = true;
+  node.RecomputeDestroying();
   nodesToDestroy_.emplace_back(&node);
   listsDirty_ = true;
 }

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/services/rewarded_video.h"
+
 namespace velmora::platform {
 
 enum class BannerPosition { Top, Bottom };
@@ -42,12 +44,14 @@ class InterstitialAd {
   Listener listener_;
 };
 
-// Makes the banners and interstitials of the game.
+// Makes the adverts of the game: banners, interstitials and rewarded videos. The objects made
+// must not outlive the service.
 class AdServices {
  public:
   virtual ~AdServices() = default;
   virtual std::unique_ptr<BannerAd> CreateBanner(const std::string& unitId, BannerPosition position) = 0;
   virtual std::unique_ptr<InterstitialAd> CreateInterstitial(const std::string& unitId) = 0;
+  virtual std::unique_ptr<RewardedVideo> CreateRewardedVideo(const std::string& unitId) = 0;
 };
 
 }  // namespace velmora::platform

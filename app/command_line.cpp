@@ -1,0 +1,122 @@
+#include "command_line.h"
+
+#include <charconv>
+
+namespace velmora::app {
+namespace {
+
+struct Reader {
+  const std::vector<std::string>& args;
+  size_t index = 0;
+  std::string name;
+  std::optional<std::string> inlineValue;
+
+  std::optional<std::string> Value() {
+    if (inlineValue) return inlineValue;
+    if (index + 1 >= args.size()) return std::nullopt;
+    return args[++index];
+  }
+};
+
+std::string Missing(const std::string& option) { return "option " + option + " needs a value"; }
+
+}  // namespace
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args) {
+  ParseResult result;
+  Options& o = result.options;
+  Reader r{args, 0, {}, std::nullopt};
+  const auto fail = [&](std::string message) {
+    result.error = std::move(message);
+    return result;
+  };
+  for (; r.index < args.size(); ++r.index) {
+    const std::string& arg = args[r.index];
+    const size_t eq = arg.find('=');
+    r.name = arg.substr(0, eq);
+    r.inlineValue = eq == std::string::npos ? std::nullopt : std::optional<std::string>(arg.substr(eq + 1));
+    const bool takesValue = r.name == "--content" || r.name == "--scene" || r.name == "--frames" ||
+                            r.name == "--screenshot" || r.name == "--script" || r.name == "--lang" ||
+                            r.name == "--data-dir" || r.name == "--config-dir" || r.name == "--safe-area";
+    if (!takesValue) {
+      if (r.inlineValue) return fail("option " + r.name + " takes no value");
+      if (arg == "--help" || arg == "-h") {
+        o.help = true;
+      } else if (arg == "--headless") {
+        o.headless = true;
+      } else if (arg == "--fullscreen") {
+        o.fullscreen = true;
+      } else {
+        return fail("unknown option " + arg);
+      }
+      continue;
+    }
+    const std::optional<std::string> value = r.Value();
+    if (!value || value->empty()) return fail(Missing(r.name));
+    if (r.name == "--content") {
+      o.contentDir = *value;
+    } else if (r.name == "--scene") {
+      o.scene = *value;
+    } else if (r.name == "--frames") {
+      int frames = 0;
+      const auto [end, ec] = std::from_chars(value->data(), value->data() + value->size(), frames);
+      if (ec != std::errc() || end != value->data() + value->size() || frames < 1) {
+        return fail("--frames needs a whole number of at least 1, not \"" + *value + "\"");
+      }
+      o.frames = frames;
+    } else if (r.name == "--screenshot") {
+      o.screenshot = *value;
+    } else if (r.name == "--script") {
+      o.script = *value;
+    } else if (r.name == "--lang") {
+      if (*value == "ja") {
+        o.language = platform::SystemLanguage::Japanese;
+      } else if (*value == "en") {
+        o.language = platform::SystemLanguage::English;
+      } else {
+        return fail("--lang takes ja or en, not \"" + *value + "\"");
+      }
+    } else if (r.name == "--data-dir") {
+      o.dataDir = *value;
+    } else if (r.name == "--config-dir") {
+      o.configDir = *value;
+    } else if (r.name == "--safe-area") {
+      const auto insets = platform::ParseSafeAreaInsets(*value);
+      if (!insets) return fail("--safe-area takes top,bottom,left,right in design pixels (for example 88,68,0,0), not \"" + *value + "\"");
+      o.safeArea = *insets;
+    }
+  }
+  if (!o.help && !o.headless && (!o.screenshot.empty() || !o.script.empty())) {
+    return fail("--screenshot and --script need --headless");
+  }
+  if (!o.script.empty() && !o.screenshot.empty()) return fail("use the script's screenshot command instead of --screenshot with --script");
+  return result;
+}
+
+std::string UsageText() {
+  return R"(Usage: velmora [options]
+
+Starts Velmora in a window. Mouse or touch plays; Escape is the back key, F11 (or Alt+Enter)
+switches fullscreen, F12 saves a screenshot into the data folder.
+
+Options:
+  --content DIR        content root to play (default: the game's own content)
+  --scene NAME         scene to open instead of the start scene
+  --lang ja|en         language of the texts (default: from the system locale)
+  --data-dir DIR       where saved games and screenshots go (default: $XDG_DATA_HOME/velmora)
+  --config-dir DIR     where settings go (default: $XDG_CONFIG_HOME/velmora)
+  --safe-area T,B,L,R  simulate a notch: insets from the top, bottom, left and right edges, in
+                       design pixels of the 750 x 1334 screen
+  --fullscreen         start in fullscreen
+  --headless           run without a window or sound device, then exit
+  --frames N           with --headless: frames to run at 60 per second (default 1)
+  --screenshot FILE    with --headless: write the last frame as a 750 x 1334 PNG
+  --script FILE        with --headless: run a driver script; its "screenshot FILE" lines write
+                       the frame at that point
+  -h, --help           show this text
+
+Exit status: 0 when all went well, 1 when the run failed, 2 for a wrong command line.
+)";
+}
+
+}  // namespace velmora::app

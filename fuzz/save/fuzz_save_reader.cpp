@@ -1,0 +1,60 @@
+// Feeds arbitrary bytes to the save file reader, both as a whole file (Base64 outside) and as
+// the JSON inside it. Whatever reads must also survive a write and a second read unchanged, and
+// its flag maps must read back from their text forms. The save's own JSON reader and writer must
+// agree with nlohmann::json on every input.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "data/save/compact_json.h"
+#include "data/save/map_text_forms.h"
+#include "data/save/save_file_format.h"
+#include "data/save/save_json.h"
+#include "platform/core/log.h"
+
+namespace {
+
+void CheckRoundTrip(velmora::SaveData data) {
+  const std::string first = velmora::SaveDataToJsonText(data);
+  const std::optional<velmora::SaveData> again = velmora::DecodeSaveFile(velmora::EncodeSaveFile(data), nullptr);
+  if (!again || velmora::SaveDataToJsonText(*again) != first) std::abort();
+
+  velmora::RestoreMapsFromTextForms(data);
+  velmora::StoreMapTextForms(data);
+  velmora::SaveData reread = data;
+  velmora::RestoreMapsFromTextForms(reread);
+  if (!(reread.gameBoolDatas == data.gameBoolDatas) || !(reread.gameIntDatas == data.gameIntDatas)) std::abort();
+}
+
+void CheckJsonAgreesWithTheLibrary(std::string_view bytes) {
+  // The library takes a zero byte outside a string for the end of the text; ours refuses it.
+  bytes = bytes.substr(0, bytes.find('\0'));
+  std::string error;
+  const std::optional<nlohmann::ordered_json> ours = velmora::ParseJson(bytes, &error);
+  const nlohmann::ordered_json theirs = nlohmann::ordered_json::parse(bytes, nullptr, false);
+  if (!ours) {
+    // Nesting is limited on purpose; the library has no limit.
+    if (!theirs.is_discarded() && error.find("nesting too deep") == std::string::npos) std::abort();
+    return;
+  }
+  if (theirs.is_discarded() || *ours != theirs) std::abort();
+  if (velmora::WriteCompactJson(*ours) != theirs.dump()) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  velmora::platform::SetLogSink([](velmora::platform::LogLevel, std::string_view) {});
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  if (std::optional<velmora::SaveData> state = velmora::DecodeSaveFile(bytes, nullptr)) CheckRoundTrip(std::move(*state));
+  if (std::optional<velmora::SaveData> state = velmora::SaveDataFromJsonText(bytes, nullptr)) CheckRoundTrip(std::move(*state));
+  CheckJsonAgreesWithTheLibrary(bytes);
+  return 0;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace velmora {
+
+// JSON text in and out for the save file. The save carries two long Base64 texts, and these run
+// through them a run of plain characters at a time instead of character by character; the text
+// they accept and write is exactly what nlohmann::json accepts and writes compactly.
+
+// Compact text (no white space between tokens). Texts that are not valid UTF-8 are written with
+// U+FFFD in place of each ill-formed part.
+std::string WriteCompactJson(const nlohmann::ordered_json& value);
+
+// One JSON value with nothing but white space around it (a UTF-8 byte order mark in front is
+// skipped). Nothing, with `error` naming the byte offset, for anything else, including text that
+// is not UTF-8 and nesting deeper than MAX_JSON_DEPTH.
+std::optional<nlohmann::ordered_json> ParseJson(std::string_view text, std::string* error);
+
+inline constexpr int MAX_JSON_DEPTH = 256;
+
+}  // namespace velmora

@@ -1,0 +1,77 @@
+#include "data/save/save_file_store.h"
+
+#include <chrono>
+#include <ctime>
+#include <system_error>
+#include <utility>
+
+#include "data/save/save_file_format.h"
+#include "platform/core/log.h"
+#include "platform/storage/atomic_file.h"
+
+namespace velmora {
+namespace {
+
+std::string UtcStamp() {
+  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
+  return text;
+}
+
+}  // namespace
+
+SaveFileStore::SaveFileStore(std::filesystem::path persistentDataDirectory)
+    : directory_(std::move(persistentDataDirectory)) {}
+
+std::filesystem::path SaveFileStore::PathOf(std::string_view fileName) const {
+  return directory_ / (std::string(fileName) + std::string(EXTENSION));
+}
+
+SaveData SaveFileStore::Load(std::string_view fileName) {
+  const std::filesystem::path path = PathOf(fileName);
+  std::error_code ec;
+  SaveData data;
+  if (!std::filesystem::exists(path, ec)) {
+    Save(data, fileName);
+  } else if (const std::optional<std::string> bytes = platform::ReadWholeFile(path); !bytes) {
+    platform::LogError("save file " + path.string() + " cannot be read; starting a new game");
+    SetAside(path);
+  } else {
+    std::string error;
+    if (std::optional<SaveData> loaded = DecodeSaveFile(*bytes, &error)) {
+      data = std::move(*loaded);
+    } else {
+      platform::LogError("save file " + path.string() + " is unreadable (" + error + "); starting a new game");
+      SetAside(path);
+    }
+  }
+  if (onLoaded) onLoaded();
+  return data;
+}
+
+bool SaveFileStore::Save(const SaveData& data, std::string_view fileName) {
+  const std::filesystem::path path = PathOf(fileName);
+  std::string error;
+  const bool written = platform::WriteFileAtomically(path, EncodeSaveFile(data), &error);
+  if (!written) platform::LogError("the game could not be saved: " + error);
+  if (onSaved) onSaved();
+  return written;
+}
+
+void SaveFileStore::SetAside(const std::filesystem::path& path) const {
+  const std::string base = path.string() + ".corrupt-" + UtcStamp();
+  std::filesystem::path aside = base;
+  std::error_code ec;
+  for (int n = 2; std::filesystem::exists(aside, ec); ++n) aside = base + "-" + std::to_string(n);
+  std::filesystem::rename(path, aside, ec);
+  if (ec) {
+    platform::LogError("could not keep the unreadable save file as " + aside.string() + ": " + ec.message());
+  } else {
+    platform::LogWarning("the unreadable save file is kept as " + aside.string());
+  }
+}
+
+}  // namespace velmora

@@ -1,0 +1,78 @@
+#include "platform/backend/sdl/sdl_draw.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/backend/sdl/sdl_textures.h"
+#include "platform/core/design_screen.h"
+
+namespace velmora::platform {
+
+Uint8 ToByte(float channel) { return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f)); }
+
+void SdlDrawer::Draw(const DrawList& list) {
+  bool clipped = false;
+  Rect clip;
+  for (const DrawItem& item : list) {
+    if (item.clipped != clipped || (clipped && !(item.clip == clip))) {
+      clipped = item.clipped;
+      clip = item.clip;
+      const SDL_Rect area = clipped ? SDL_Rect{static_cast<int>(std::floor(clip.x)), static_cast<int>(std::floor(clip.y)),
+                                               static_cast<int>(std::ceil(clip.w)), static_cast<int>(std::ceil(clip.h))}
+                                    : SDL_Rect{0, 0, static_cast<int>(kDesignScreenWidth), static_cast<int>(kDesignScreenHeight)};
+      SDL_RenderSetClipRect(renderer_, &area);
+    }
+    switch (item.kind) {
+      case DrawItem::Kind::Sprite: DrawSprite(item); break;
+      case DrawItem::Kind::Text: DrawText(item); break;
+      case DrawItem::Kind::Fill: DrawFill(item); break;
+    }
+  }
+  if (clipped) {
+    const SDL_Rect all{0, 0, static_cast<int>(kDesignScreenWidth), static_cast<int>(kDesignScreenHeight)};
+    SDL_RenderSetClipRect(renderer_, &all);
+  }
+}
+
+void SdlDrawer::DrawSprite(const DrawItem& item) {
+  const auto* texture = dynamic_cast<const SdlTexture*>(item.texture);
+  if (texture == nullptr) return;
+  SDL_Texture* t = texture->get();
+  SDL_SetTextureColorMod(t, ToByte(item.color.r), ToByte(item.color.g), ToByte(item.color.b));
+  SDL_SetTextureAlphaMod(t, ToByte(item.color.a));
+  const SDL_Rect src{static_cast<int>(item.source.x), static_cast<int>(item.source.y),
+                     static_cast<int>(item.source.w), static_cast<int>(item.source.h)};
+  const SDL_FRect dst{item.center.x - item.size.x * 0.5f, item.center.y - item.size.y * 0.5f, item.size.x, item.size.y};
+  const int flip = (item.flipX ? SDL_FLIP_HORIZONTAL : 0) | (item.flipY ? SDL_FLIP_VERTICAL : 0);
+  if (item.angle == 0.0f && flip == 0) {
+    SDL_RenderCopyF(renderer_, t, &src, &dst);
+  } else {
+    SDL_RenderCopyExF(renderer_, t, &src, &dst, item.angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+  }
+}
+
+void SdlDrawer::DrawText(const DrawItem& item) {
+  TextStyle style = item.style;
+  style.pixelSize = std::max(1, static_cast<int>(std::lround(style.pixelSize * textScale_)));
+  style.boxWidth *= textScale_;
+  const TextCache::Entry* entry = text_.Get(*item.text, style);
+  if (entry == nullptr) return;
+  SDL_Texture* t = entry->texture.get();
+  SDL_SetTextureColorMod(t, ToByte(item.color.r), ToByte(item.color.g), ToByte(item.color.b));
+  SDL_SetTextureAlphaMod(t, ToByte(item.color.a));
+  const float w = static_cast<float>(entry->width) / textScale_;
+  const float h = static_cast<float>(entry->height) / textScale_;
+  const float x = item.box.x + AlignedLineX(item.style.alignment, item.box.w, w);
+  const float y = item.box.y + (item.box.h - h) * item.verticalAnchor;
+  const SDL_FRect dst{std::round(x * textScale_) / textScale_, std::round(y * textScale_) / textScale_, w, h};
+  SDL_RenderCopyF(renderer_, t, nullptr, &dst);
+}
+
+void SdlDrawer::DrawFill(const DrawItem& item) {
+  SDL_SetRenderDrawBlendMode(renderer_, item.color.a >= 1.0f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, ToByte(item.color.r), ToByte(item.color.g), ToByte(item.color.b), ToByte(item.color.a));
+  const SDL_FRect rect{item.box.x, item.box.y, item.box.w, item.box.h};
+  SDL_RenderFillRectF(renderer_, &rect);
+}
+
+}  // namespace velmora::platform

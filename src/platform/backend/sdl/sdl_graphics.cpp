@@ -1,0 +1,60 @@
+#include "platform/backend/sdl/sdl_graphics.h"
+
+#include <SDL_ttf.h>
+
+#include <cmath>
+
+#include "platform/backend/sdl/font_locator.h"
+#include "platform/core/design_screen.h"
+#include "platform/core/log.h"
+#include "platform/render/render_module.h"
+
+namespace velmora::platform {
+
+SdlGraphics::SdlGraphics(SDL_Renderer* renderer)
+    : renderer_(renderer), textures_(std::make_shared<SdlTextureSource>(renderer)) {
+  if (TTF_WasInit() == 0 && TTF_Init() != 0) LogError(std::string("text: cannot start SDL_ttf: ") + TTF_GetError());
+  if (auto font = FindFont(PreferredFontFamilies())) {
+    LogInfo("text: font " + font->family + " (" + font->path.string() + ")");
+    fonts_ = std::make_unique<FontSet>(*font);
+  } else {
+    LogError("text: no Japanese-capable font found through fontconfig; labels are not drawn");
+    fonts_ = std::make_unique<FontSet>(FontFile{});
+  }
+  text_ = std::make_unique<TextCache>(renderer_, *fonts_);
+  drawer_ = std::make_unique<SdlDrawer>(renderer_, *text_);
+}
+
+SdlGraphics::~SdlGraphics() = default;
+
+void SdlGraphics::Install(Engine& engine) { InstallRenderModule(engine, textures_); }
+
+void SdlGraphics::DrawFrame(Engine& engine, const Letterbox& viewport) {
+  scene_.Build(engine, list_);
+  SDL_RenderSetScale(renderer_, 1.0f, 1.0f);
+  SDL_RenderSetViewport(renderer_, nullptr);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  const float s = viewport.scale;
+  SDL_RenderSetScale(renderer_, s, s);
+  // The viewport is given in scaled units; its origin is rounded to whole output pixels.
+  const SDL_Rect area{static_cast<int>(std::lround(viewport.viewport.x / s)), static_cast<int>(std::lround(viewport.viewport.y / s)),
+                      static_cast<int>(kDesignScreenWidth), static_cast<int>(kDesignScreenHeight)};
+  SDL_RenderSetViewport(renderer_, &area);
+  const SDL_Rect clip{0, 0, area.w, area.h};
+  SDL_RenderSetClipRect(renderer_, &clip);
+  drawer_->SetTextScale(s);
+  drawer_->Draw(list_);
+  text_->EndFrame();
+}
+
+OffscreenTarget::OffscreenTarget()
+    : surface_(MakeRgbaSurface(static_cast<int>(kDesignScreenWidth), static_cast<int>(kDesignScreenHeight))) {
+  if (surface_) renderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
+  if (!renderer_) LogError(std::string("offscreen: cannot make a software renderer: ") + SDL_GetError());
+}
+
+Letterbox OffscreenTarget::Viewport() { return FitDesignScreen(DesignScreenSize(), DesignScreenSize()); }
+
+}  // namespace velmora::platform

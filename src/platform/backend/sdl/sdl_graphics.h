@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/backend/sdl/sdl_draw.h"
+#include "platform/backend/sdl/sdl_textures.h"
+#include "platform/render/letterbox.h"
+#include "platform/render/renderer.h"
+
+namespace velmora::platform {
+
+class Engine;
+
+// The drawing half of the desktop backend for one SDL renderer (a window's or an offscreen
+// surface's): its textures, the font, the label cache and the scene renderer.
+class SdlGraphics {
+ public:
+  // Finds the font through fontconfig; without one, labels are left out (one log line).
+  explicit SdlGraphics(SDL_Renderer* renderer);
+  ~SdlGraphics();
+  SdlGraphics(const SdlGraphics&) = delete;
+  SdlGraphics& operator=(const SdlGraphics&) = delete;
+
+  // Gives the engine the render components and loaders that upload to this renderer. Call it
+  // before any scene is loaded; the engine must be destroyed before this object.
+  void Install(Engine& engine);
+
+  // Draws the engine's scenes as they are now into `viewport` (output pixels) with black bars
+  // around it. Does not present.
+  void DrawFrame(Engine& engine, const Letterbox& viewport);
+
+  SDL_Renderer* renderer() const { return renderer_; }
+  TextCache* textCache() const { return text_.get(); }
+  const FontSet* fonts() const { return fonts_.get(); }
+
+ private:
+  SDL_Renderer* renderer_;
+  std::shared_ptr<SdlTextureSource> textures_;
+  std::unique_ptr<FontSet> fonts_;
+  std::unique_ptr<TextCache> text_;
+  std::unique_ptr<SdlDrawer> drawer_;
+  Renderer scene_;
+  DrawList list_;
+};
+
+// A 750 x 1334 software surface with its own renderer: frames without a display.
+class OffscreenTarget {
+ public:
+  OffscreenTarget();
+  bool ok() const { return renderer_ != nullptr; }
+  SDL_Renderer* renderer() const { return renderer_.get(); }
+  SDL_Surface* surface() const { return surface_.get(); }
+  static Letterbox Viewport();
+
+ private:
+  SurfacePtr surface_;
+  RendererPtr renderer_;
+};
+
+}  // namespace velmora::platform

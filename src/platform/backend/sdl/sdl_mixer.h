@@ -1,0 +1,50 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/audio/mixer.h"
+
+struct Mix_Chunk;
+
+namespace velmora::platform {
+
+// Sound through SDL_mixer (WAV and Ogg Vorbis). When no audio device opens (a machine without
+// sound, a CI runner) it says so in one log line and carries on with SDL's dummy driver, which
+// plays into nothing at the normal pace; if even that fails the game runs silent.
+class SdlMixer : public Mixer {
+ public:
+  SdlMixer();
+  ~SdlMixer() override;
+  SdlMixer(const SdlMixer&) = delete;
+  SdlMixer& operator=(const SdlMixer&) = delete;
+
+  int LoadClip(const std::filesystem::path& file) override;
+  int OpenVoice() override;
+  void CloseVoice(int voice) override;
+  void Play(int voice, int clip, float volume, bool loop) override;
+  void Stop(int voice) override;
+  bool IsPlaying(int voice) const override;
+  void SetVolume(int voice, float volume) override;
+  void SetPaused(bool paused) override;
+
+  // "device", "dummy" or "none": what the sound goes to.
+  const std::string& output() const { return output_; }
+
+ private:
+  bool Open();
+  int ChannelOf(int voice) const;
+
+  std::string output_ = "none";
+  std::map<std::filesystem::path, int> clipIds_;
+  std::vector<Mix_Chunk*> clips_;    // id - 1
+  std::map<int, int> voiceChannels_;  // voice id -> mixer channel
+  std::vector<int> freeChannels_;
+  std::map<int, bool> silentLoops_;   // voice -> looping, when there is no output at all
+  int channelCount_ = 0;
+  int nextVoice_ = 1;
+};
+
+}  // namespace velmora::platform

@@ -1,0 +1,53 @@
+#include "platform/render/camera.h"
+
+#include <utility>
+
+#include "platform/core/design_screen.h"
+#include "platform/engine/engine.h"
+#include "platform/scene/layers.h"
+#include "platform/scene/node.h"
+#include "platform/scene/scene.h"
+
+namespace velmora::platform {
+
+float Camera::pixelsPerUnit() const {
+  const float size = orthographicSize > 0.0f ? orthographicSize : 6.67f;
+  return kDesignScreenHeight * 0.5f / size;
+}
+
+Vec2 Camera::ScreenToWorld(Vec2 screen) const {
+  const Vec2 centre = node().worldPosition().xy();
+  const float ppu = pixelsPerUnit();
+  return {centre.x + (screen.x - kDesignScreenWidth * 0.5f) / ppu, centre.y + (kDesignScreenHeight * 0.5f - screen.y) / ppu};
+}
+
+Vec2 Camera::WorldToScreen(Vec2 world) const {
+  const Vec2 centre = node().worldPosition().xy();
+  const float ppu = pixelsPerUnit();
+  return {kDesignScreenWidth * 0.5f + (world.x - centre.x) * ppu, kDesignScreenHeight * 0.5f - (world.y - centre.y) * ppu};
+}
+
+bool Camera::DrawsLayer(int layer) const {
+  if (layers.empty()) return layer != LayerFromName("UI");
+  for (const std::string& name : layers) {
+    if (LayerFromName(name) == layer) return true;
+  }
+  return false;
+}
+
+Camera* Camera::Main(Engine& engine) {
+  Camera* best = nullptr;
+  for (Scene* scene : {&engine.scenes().activeScene(), &engine.scenes().keptScene()}) {
+    for (Node* root : scene->roots()) {
+      for (Camera* camera : root->GetComponentsInChildren<Camera>()) {
+        if (!camera->isActiveAndEnabled()) continue;
+        // Overlay cameras (effects over the interface) only count when there is nothing else.
+        const auto rank = [](const Camera* c) { return std::pair(c->drawOverUi, c->depth); };
+        if (best == nullptr || rank(camera) < rank(best)) best = camera;
+      }
+    }
+  }
+  return best;
+}
+
+}  // namespace velmora::platform

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+
+namespace velmora::platform {
+
+class ComponentRegistry;
+class Engine;
+class TextureSource;
+
+// Registers SpriteRenderer, UiImage, TextLabel, ParticleEmitter, Animator and Camera with their
+// scene-set fields.
+void RegisterRenderComponents(ComponentRegistry& registry);
+
+// Makes the engine render-ready: the components above, resource loaders for sprite atlases
+// ("Sprite/items", an atlas .json), single pictures ("Sprite/bt_sound_on", .png or .svg) and
+// animation clips ("Animations/CurtainOpen", .json), and the ScreenProjection service. Without
+// a texture source, pictures only have their sizes (headless runs).
+void InstallRenderModule(Engine& engine, std::shared_ptr<TextureSource> textures = nullptr);
+
+}  // namespace velmora::platform

@@ -1,0 +1,199 @@
+#include "platform/render/renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/engine.h"
+#include "platform/render/camera.h"
+#include "platform/render/graphic.h"
+#include "platform/render/particle_emitter.h"
+#include "platform/render/text_label.h"
+#include "platform/scene/node.h"
+#include "platform/scene/scene.h"
+#include "platform/render/ui_placement.h"
+
+namespace velmora::platform {
+namespace {
+
+constexpr float kRadiansToDegrees = 180.0f / 3.14159265358979323846f;
+
+Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+template <class F>
+void ForEachRoot(Engine& engine, F f) {
+  for (Scene* scene : {&engine.scenes().activeScene(), &engine.scenes().keptScene()}) {
+    for (int i = 0; i < scene->rootCount(); ++i) f(*scene->root(i));
+  }
+}
+
+// A sprite placed by a world matrix (world units), seen through a camera.
+bool WorldSprite(const Sprite& sprite, const Affine2& m, bool flipX, bool flipY, float scale,
+                 const Camera& camera, DrawItem& item) {
+  if (!sprite.texture) return false;
+  const Vec2 units = sprite.sizeInUnits();
+  Vec2 offset{(0.5f - sprite.pivot.x) * units.x, (0.5f - sprite.pivot.y) * units.y};
+  if (flipX) offset.x = -offset.x;
+  if (flipY) offset.y = -offset.y;
+  const float sx = std::hypot(m.a, m.b);
+  const float sy = std::hypot(m.c, m.d);
+  if (sx == 0.0f || sy == 0.0f) return false;
+  const float ppu = camera.pixelsPerUnit();
+  item.kind = DrawItem::Kind::Sprite;
+  item.texture = sprite.texture.get();
+  item.source = sprite.rect;
+  item.center = camera.WorldToScreen(m.Apply(offset));
+  item.size = {units.x * sx * ppu * scale, units.y * sy * ppu * scale};
+  // A mirrored matrix is a rotation of the picture flipped about its vertical axis.
+  const bool mirrored = m.a * m.d - m.b * m.c < 0.0f;
+  item.angle = -(mirrored ? std::atan2(-m.b, -m.a) : std::atan2(m.b, m.a)) * kRadiansToDegrees;
+  item.flipX = flipX != mirrored;
+  item.flipY = flipY;
+  return true;
+}
+
+}  // namespace
+
+void Renderer::Build(Engine& engine, DrawList& out) {
+  out.clear();
+  cameras_.clear();
+  const auto collect = [&](auto& self, Node& node) -> void {
+    if (!node.activeInHierarchy() || node.isDestroying()) return;
+    for (const auto& component : node.components()) {
+      auto* camera = dynamic_cast<Camera*>(component.get());
+      if (camera != nullptr && camera->isActiveAndEnabled()) cameras_.push_back(camera);
+    }
+    for (int i = 0; i < node.childCount(); ++i) self(self, *node.child(i));
+  };
+  ForEachRoot(engine, [&](Node& root) { collect(collect, root); });
+  std::stable_sort(cameras_.begin(), cameras_.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  for (Camera* camera : cameras_) {
+    if (!camera->drawOverUi) DrawWorld(engine, *camera, out);
+  }
+  DrawCanvases(engine, out);
+  for (Camera* camera : cameras_) {
+    if (camera->drawOverUi) DrawWorld(engine, *camera, out);
+  }
+}
+
+void Renderer::DrawWorld(Engine& engine, const Camera& camera, DrawList& out) {
+  if (camera.clearScreen) {
+    DrawItem fill;
+    fill.kind = DrawItem::Kind::Fill;
+    fill.color = camera.backgroundColor;
+    fill.box = {0, 0, 750, 1334};
+    out.push_back(fill);
+  }
+  sorted_.clear();
+  const float now = static_cast<float>(engine.clock().time());
+  ForEachRoot(engine, [&](Node& root) { CollectWorld(root, camera, now); });
+  std::stable_sort(sorted_.begin(), sorted_.end(), [](const Sorted& a, const Sorted& b) { return a.order < b.order; });
+  for (Sorted& s : sorted_) out.push_back(s.item);
+}
+
+void Renderer::CollectWorld(Node& node, const Camera& camera, float now) {
+  if (!node.activeInHierarchy() || node.isDestroying() || IsCanvasRoot(node)) return;
+  if (camera.DrawsLayer(node.layer())) {
+    for (const auto& component : node.components()) {
+      if (!component->isActiveAndEnabled()) continue;
+      DrawItem item;
+      int order = 0;
+      if (auto* emitter = dynamic_cast<ParticleEmitter*>(component.get())) {
+        if (!emitter->sprite()) continue;
+        const Color base = Multiply(emitter->color, emitter->material.EffectAt(now).tint);
+        for (const auto& p : emitter->particles()) {
+          const Affine2 m = Affine2::FromTransform(p.position, p.rotation, {1.0f, 1.0f});
+          if (!WorldSprite(*emitter->sprite(), m, false, false, emitter->SizeAt(p), camera, item)) continue;
+          const Color c = emitter->ColorAt(p);
+          item.color = {c.r * base.r, c.g * base.g, c.b * base.b, c.a * base.a};
+          if (item.color.a > 0.0f) sorted_.push_back({emitter->sortingOrder, static_cast<int>(sorted_.size()), item});
+        }
+        continue;
+      }
+      if (auto* sprite = dynamic_cast<SpriteRenderer*>(component.get())) {
+        if (!sprite->sprite()) continue;
+        const Material::Effect effect = sprite->material.EffectAt(now);
+        if (!WorldSprite(*sprite->sprite(), node.worldMatrix(), sprite->flipX, sprite->flipY, effect.scale, camera, item)) continue;
+        item.color = Multiply(sprite->color, effect.tint);
+        order = sprite->sortingOrder;
+      } else if (auto* label = dynamic_cast<TextLabel*>(component.get())) {
+        if (label->text.empty()) continue;
+        const Vec2 centre = camera.WorldToScreen(node.worldPosition().xy());
+        const float scale = std::hypot(node.worldMatrix().a, node.worldMatrix().b) * camera.pixelsPerUnit() / 100.0f;
+        item.kind = DrawItem::Kind::Text;
+        item.text = &label->text;
+        item.style = {std::max(1, static_cast<int>(std::lround(label->fontSize * scale))),
+                      label->wrap ? label->worldWidth * scale : 0.0f, label->alignment, label->lineSpacing};
+        item.box = {centre.x - label->worldWidth * scale * 0.5f, centre.y, label->worldWidth * scale, 0.0f};
+        item.verticalAnchor = 0.5f;
+        item.color = Multiply(label->color, label->material.EffectAt(now).tint);
+        order = label->sortingOrder;
+      } else {
+        continue;
+      }
+      if (item.color.a > 0.0f) sorted_.push_back({order, static_cast<int>(sorted_.size()), item});
+    }
+  }
+  for (int i = 0; i < node.childCount(); ++i) CollectWorld(*node.child(i), camera, now);
+}
+
+void Renderer::DrawCanvases(Engine& engine, DrawList& out) {
+  canvases_.clear();
+  const auto collect = [&](auto& self, Node& node) -> void {
+    if (!node.activeInHierarchy() || node.isDestroying()) return;
+    if (IsCanvasRoot(node)) {
+      canvases_.push_back(&node);
+      return;
+    }
+    for (int i = 0; i < node.childCount(); ++i) self(self, *node.child(i));
+  };
+  ForEachRoot(engine, [&](Node& root) { collect(collect, root); });
+  std::stable_sort(canvases_.begin(), canvases_.end(),
+                   [](const Node* a, const Node* b) { return CanvasSortingOrder(*a) < CanvasSortingOrder(*b); });
+  const float now = static_cast<float>(engine.clock().time());
+  for (Node* canvas : canvases_) CollectUi(*canvas, now, out);
+}
+
+void Renderer::CollectUi(Node& node, float now, DrawList& out) {
+  if (!node.activeInHierarchy() || node.isDestroying()) return;
+  const std::optional<Rect> rect = UiScreenRect(node);
+  if (rect) {
+    for (const auto& component : node.components()) {
+      if (!component->isActiveAndEnabled()) continue;
+      DrawItem item;
+      if (auto* image = dynamic_cast<UiImage*>(component.get())) {
+        const Sprite* sprite = image->sprite().get();
+        if (sprite == nullptr || !sprite->texture) continue;
+        const Material::Effect effect = image->material.EffectAt(now);
+        item.kind = DrawItem::Kind::Sprite;
+        item.texture = sprite->texture.get();
+        item.source = sprite->rect;
+        item.center = rect->Center();
+        item.size = {rect->w * effect.scale, rect->h * effect.scale};
+        if (image->preserveAspect && sprite->rect.w > 0.0f && sprite->rect.h > 0.0f) {
+          const float fit = std::min(item.size.x / sprite->rect.w, item.size.y / sprite->rect.h);
+          item.size = {sprite->rect.w * fit, sprite->rect.h * fit};
+        }
+        item.angle = -node.worldRotation();
+        item.color = Multiply(image->color, effect.tint);
+      } else if (auto* label = dynamic_cast<TextLabel*>(component.get())) {
+        if (label->text.empty()) continue;
+        const float scale = std::abs(node.worldScale().y);
+        item.kind = DrawItem::Kind::Text;
+        item.text = &label->text;
+        item.style = {std::max(1, static_cast<int>(std::lround(label->fontSize * scale))),
+                      label->wrap ? rect->w : 0.0f, label->alignment, label->lineSpacing};
+        item.box = *rect;
+        item.verticalAnchor = label->verticalAlignment == VerticalAlignment::Top      ? 0.0f
+                              : label->verticalAlignment == VerticalAlignment::Middle ? 0.5f
+                                                                                       : 1.0f;
+        item.color = Multiply(label->color, label->material.EffectAt(now).tint);
+      } else {
+        continue;
+      }
+      if (item.color.a > 0.0f && item.size.x >= 0.0f) out.push_back(item);
+    }
+  }
+  for (int i = 0; i < node.childCount(); ++i) CollectUi(*node.child(i), now, out);
+}
+
+}  // namespace velmora::platform

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/core/math.h"
+#include "platform/render/draw_list.h"
+
+namespace velmora::platform {
+
+class Camera;
+class Engine;
+class Node;
+
+// Turns the scene tree into a draw list, once per frame after Tick. Order: every camera in
+// ascending depth draws the world (sprites, world labels, particles; by sortingOrder, then tree
+// order), then every canvas in ascending sorting order draws its UI in tree order (parents
+// under their children, siblings in sibling order), then the cameras marked drawOverUi.
+// Inactive nodes, disabled components and fully transparent pictures are left out.
+class Renderer {
+ public:
+  // Fills `out` (cleared first); the list points into the scene, so draw it before the next Tick.
+  void Build(Engine& engine, DrawList& out);
+
+ private:
+  struct Sorted {
+    int order;
+    int sequence;
+    DrawItem item;
+  };
+
+  void DrawWorld(Engine& engine, const Camera& camera, DrawList& out);
+  void CollectWorld(Node& node, const Camera& camera, float now);
+  void DrawCanvases(Engine& engine, DrawList& out);
+  void CollectUi(Node& node, float now, DrawList& out);
+
+  std::vector<Camera*> cameras_;
+  std::vector<Node*> canvases_;
+  std::vector<Sorted> sorted_;
+};
+
+}  // namespace velmora::platform

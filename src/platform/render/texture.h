@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace velmora::platform {
+
+// Pixels a backend can draw. The render module only needs the size; the backend keeps the rest.
+class Texture {
+ public:
+  virtual ~Texture() = default;
+  virtual int width() const = 0;
+  virtual int height() const = 0;
+};
+
+// Turns picture files (PNG, SVG) into textures. Each file is loaded once: atlases keep what
+// they get, so SVG rasterising never happens per frame.
+class TextureSource {
+ public:
+  virtual ~TextureSource() = default;
+  // An SVG is drawn at `width` x `height` when both are positive, else at its own size.
+  // Null, with `error` set, when the file cannot be read.
+  virtual std::shared_ptr<Texture> Load(const std::filesystem::path& file, int width, int height,
+                                        std::string* error) = 0;
+};
+
+// Used without a display: reads only the picture's size (PNG header, SVG width and height), so
+// sprite names and bounds behave as in the game while nothing is drawn.
+class SizeOnlyTextureSource : public TextureSource {
+ public:
+  std::shared_ptr<Texture> Load(const std::filesystem::path& file, int width, int height,
+                                std::string* error) override;
+};
+
+}  // namespace velmora::platform

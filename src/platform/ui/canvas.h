@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/core/math.h"
+#include "platform/scene/component.h"
+
+namespace velmora::platform {
+
+class Node;
+class RectTransform;
+
+// The root of a UI tree. The canvas covers the whole design screen (referenceSize, 750 x 1334
+// by default): its node carries the root RectTransform, its node's world position is the
+// centre of the screen and one canvas pixel is 1 / pixelsPerUnit world units, so UI nodes live
+// in the same world space as the camera's view and 2D colliders on UI nodes meet world hit
+// points. Canvases draw and take pointers in sortingOrder, higher on top; equal orders keep
+// tree order.
+class Canvas : public Component {
+ public:
+  Vec2 referenceSize{750.0f, 1334.0f};
+  float pixelsPerUnit = 100.0f;
+  int sortingOrder = 0;
+
+  RectTransform& rectTransform() const { return *rect_; }
+
+  // World point -> screen (design pixels, origin top-left, y down), and back.
+  Vec2 WorldToScreen(Vec2 world) const;
+  Vec2 ScreenToWorld(Vec2 screen) const;
+
+  // Brings every box and grid layout of the canvas up to date (run each frame in
+  // FramePhase::Late; call it to read positions right after a change).
+  void UpdateLayout();
+
+ protected:
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  RectTransform* rect_ = nullptr;
+};
+
+}  // namespace velmora::platform

@@ -1,0 +1,35 @@
+#include "platform/ui/canvas_registry.h"
+
+#include <algorithm>
+
+#include "platform/ui/canvas.h"
+
+namespace velmora::platform {
+
+void CanvasRegistry::Add(Canvas& canvas) {
+  if (std::find(canvases_.begin(), canvases_.end(), &canvas) != canvases_.end()) return;
+  canvases_.push_back(&canvas);
+  sorted_ = false;
+}
+
+void CanvasRegistry::Remove(Canvas& canvas) { std::erase(canvases_, &canvas); }
+
+const std::vector<Canvas*>& CanvasRegistry::canvases() const {
+  if (!sorted_) {
+    const auto byOrder = [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; };
+    // Checked first: the sort itself takes a buffer, and the order rarely changes.
+    if (!std::is_sorted(canvases_.begin(), canvases_.end(), byOrder)) {
+      std::stable_sort(canvases_.begin(), canvases_.end(), byOrder);
+    }
+    sorted_ = true;
+  }
+  return canvases_;
+}
+
+void CanvasRegistry::Tick(Engine&) {
+  // sortingOrder is a plain field that may change at any time.
+  sorted_ = false;
+  for (Canvas* canvas : canvases()) canvas->UpdateLayout();
+}
+
+}  // namespace velmora::platform

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/engine/engine.h"
+
+namespace velmora::platform {
+
+class Canvas;
+
+// The enabled canvases of the engine, for the layout pass, pointer hits and the renderer.
+// Runs every canvas's layout in FramePhase::Late.
+class CanvasRegistry : public FrameSystem {
+ public:
+  void Add(Canvas& canvas);
+  void Remove(Canvas& canvas);
+  // Back to front: ascending sortingOrder, equal orders in the order they were enabled.
+  const std::vector<Canvas*>& canvases() const;
+
+  void Tick(Engine& engine) override;
+
+ private:
+  mutable std::vector<Canvas*> canvases_;
+  mutable bool sorted_ = true;
+};
+
+}  // namespace velmora::platform

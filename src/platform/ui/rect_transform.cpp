@@ -1,0 +1,103 @@
+#include "platform/ui/rect_transform.h"
+
+#include <algorithm>
+
+#include "platform/scene/node.h"
+#include "platform/ui/canvas.h"
+
+namespace velmora::platform {
+namespace {
+
+constexpr Vec2 Mul(Vec2 a, Vec2 b) { return {a.x * b.x, a.y * b.y}; }
+constexpr Vec2 Mix(Vec2 a, Vec2 b, Vec2 t) { return {Lerp(a.x, b.x, t.x), Lerp(a.y, b.y, t.y)}; }
+
+}  // namespace
+
+void RectTransform::Awake() {
+  placedAnchor_ = AnchorPoint();
+  if (hasInitialAnchored_) {
+    node().localPosition.x = placedAnchor_.x + initialAnchored_.x;
+    node().localPosition.y = placedAnchor_.y + initialAnchored_.y;
+  }
+}
+
+const RectTransform* RectTransform::parentRect() const {
+  const Node* parent = node().parent();
+  return parent != nullptr ? parent->GetComponent<RectTransform>() : nullptr;
+}
+
+Vec2 RectTransform::size() const {
+  const RectTransform* parent = parentRect();
+  if (parent == nullptr) return sizeDelta;
+  return Mul(parent->size(), anchorMax - anchorMin) + sizeDelta;
+}
+
+Vec2 RectTransform::AnchorPoint() const {
+  const RectTransform* parent = parentRect();
+  if (parent == nullptr) return {};
+  const Vec2 parentSize = parent->size();
+  return Mul(parentSize, Mix(anchorMin, anchorMax, pivot) - parent->pivot);
+}
+
+Rect RectTransform::localRect() const {
+  const Vec2 s = size();
+  return Rect{-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
+}
+
+void RectTransform::ApplyLayout() {
+  const Vec2 anchor = AnchorPoint();
+  if (anchor == placedAnchor_) return;
+  node().localPosition.x += anchor.x - placedAnchor_.x;
+  node().localPosition.y += anchor.y - placedAnchor_.y;
+  placedAnchor_ = anchor;
+}
+
+Vec2 RectTransform::anchoredPosition() const { return node().localPosition.xy() - placedAnchor_; }
+
+void RectTransform::SetAnchoredPosition(Vec2 position) {
+  ApplyLayout();
+  node().localPosition.x = placedAnchor_.x + position.x;
+  node().localPosition.y = placedAnchor_.y + position.y;
+}
+
+void RectTransform::SetInitialAnchoredPosition(Vec2 position) {
+  initialAnchored_ = position;
+  hasInitialAnchored_ = true;
+}
+
+Canvas* RectTransform::canvas() const { return node().GetComponentInParent<Canvas>(); }
+
+std::array<Vec2, 4> RectTransform::ScreenCorners() const {
+  const Canvas* owner = canvas();
+  if (owner == nullptr) return {};
+  const Rect r = localRect();
+  const Affine2 world = node().worldMatrix();
+  const Vec2 local[4] = {{r.x, r.y}, {r.x, r.y + r.h}, {r.x + r.w, r.y + r.h}, {r.x + r.w, r.y}};
+  std::array<Vec2, 4> corners;
+  for (int i = 0; i < 4; ++i) corners[static_cast<std::size_t>(i)] = owner->WorldToScreen(world.Apply(local[i]));
+  return corners;
+}
+
+Rect RectTransform::screenRect() const {
+  const auto corners = ScreenCorners();
+  Vec2 low = corners[0];
+  Vec2 high = corners[0];
+  for (const Vec2& c : corners) {
+    low = {std::min(low.x, c.x), std::min(low.y, c.y)};
+    high = {std::max(high.x, c.x), std::max(high.y, c.y)};
+  }
+  return Rect{low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+Vec2 RectTransform::ScreenToLocal(Vec2 screen) const {
+  const Canvas* owner = canvas();
+  if (owner == nullptr) return {};
+  return node().worldMatrix().Inverse().Apply(owner->ScreenToWorld(screen));
+}
+
+bool RectTransform::ContainsScreenPoint(Vec2 screen) const {
+  if (canvas() == nullptr) return false;
+  return localRect().Contains(ScreenToLocal(screen));
+}
+
+}  // namespace velmora::platform

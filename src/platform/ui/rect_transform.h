@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+
+#include "platform/core/math.h"
+#include "platform/scene/component.h"
+
+namespace velmora::platform {
+
+class Canvas;
+
+// The layout box of a UI node, in canvas pixels (design pixels, y up).
+//
+// The box's size is the parent box's size times (anchorMax - anchorMin) plus sizeDelta; its
+// pivot (fractions of the box) sits at anchoredPosition from the anchor point, which is the
+// pivot-weighted point between the anchors in the parent box. The node's localPosition holds
+// the resulting pivot position, so tweens and code that move the node move the box; when the
+// parent's size, the anchors or the pivot change, ApplyLayout keeps anchoredPosition by moving
+// the node. The canvas's layout pass calls it every frame; call it yourself after changing the
+// fields to see the result at once. The node's scale and rotation act about the pivot.
+class RectTransform : public Component {
+ public:
+  Vec2 anchorMin{0.5f, 0.5f};
+  Vec2 anchorMax{0.5f, 0.5f};
+  Vec2 pivot{0.5f, 0.5f};
+  Vec2 sizeDelta{100.0f, 100.0f};
+  // Whether pointer presses stop at this box (see docs/engine/ui.md for the full rule).
+  bool raycastTarget = false;
+
+  Vec2 anchoredPosition() const;
+  void SetAnchoredPosition(Vec2 position);
+  // Anchored position as authored in templates; placed when the component wakes.
+  void SetInitialAnchoredPosition(Vec2 position);
+
+  // The box's size in canvas pixels.
+  Vec2 size() const;
+  // The box in its own local space: the pivot at the origin, y up.
+  Rect localRect() const;
+  // Re-places the node for the current parent size, anchors and pivot.
+  void ApplyLayout();
+
+  // Screen corners (design pixels, origin top-left, y down), in the order lower-left,
+  // upper-left, upper-right, lower-right of the box; empty (all zero) without a canvas.
+  std::array<Vec2, 4> ScreenCorners() const;
+  // The screen-aligned bounds of the corners.
+  Rect screenRect() const;
+  bool ContainsScreenPoint(Vec2 screen) const;
+  // A screen point in the box's local space (pivot at the origin, y up).
+  Vec2 ScreenToLocal(Vec2 screen) const;
+
+  // The canvas the box belongs to: the nearest one on this node or above.
+  Canvas* canvas() const;
+
+ protected:
+  void Awake() override;
+
+ private:
+  Vec2 AnchorPoint() const;
+  const RectTransform* parentRect() const;
+
+  Vec2 placedAnchor_;  // the anchor point localPosition was last placed from
+  Vec2 initialAnchored_;
+  bool hasInitialAnchored_ = false;
+};
+
+}  // namespace velmora::platform

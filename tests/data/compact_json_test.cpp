@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "data/save/compact_json.h"
+
+namespace velmora {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+TEST(CompactJson, ReadsAndWritesAsTheLibraryDoes) {
+  const char* texts[] = {
+      R"({"a":[1,-2,3.5e-3,18446744073709551615,18446744073709551616,-9223372036854775809,-0,true,false,null]})",
+      R"({"s":"\u00e9\ud83d\ude00 \n\t\b\f\r \"\\\/ \u0001 \u001f \u007f"})",
+      "{\"jp\":\"受付の机\",\"e\":\"\xF0\x9F\x98\x80\"}",
+      R"( [ {} , [] , "" , 0 , 1E2 , -1e-2 ] )",
+      R"({"dup":1,"other":2,"dup":3})",
+      "\xEF\xBB\xBF{\"bom\":true}",
+  };
+  for (const char* text : texts) {
+    std::string error;
+    const std::optional<Json> ours = ParseJson(text, &error);
+    ASSERT_TRUE(ours) << text << ": " << error;
+    const Json theirs = Json::parse(text);
+    EXPECT_EQ(*ours, theirs) << text;
+    EXPECT_EQ(WriteCompactJson(*ours), theirs.dump()) << text;
+  }
+}
+
+TEST(CompactJson, RefusesWhatTheLibraryRefuses) {
+  const std::string_view texts[] = {
+      "",          " ",          "{",           "{\"a\"}",       "{\"a\":}",      "{\"a\":1,}",   "[1,]",
+      "[1 2]",     "01",         "1.",          ".5",            "1e",            "+1",           "-",
+      "tru",       "nul",        "\"open",      "\"\\x\"",       "\"\\u12\"",     "\"\\ud800\"",  "\"\\udc00\"",
+      "\"\t\"",    "\"\xff\"",   "\"\xc0\xaf\"", "\"\xed\xa0\x80\"", "\"\xf4\x90\x80\x80\"", "\"\xe6\x9c\"", "{} {}",
+      "1e400",     std::string_view("\"a\0b\"", 5), "[\"\xe6\x9c\x89\xe6\x9c\"]",
+  };
+  for (const std::string_view text : texts) {
+    std::string error;
+    EXPECT_FALSE(ParseJson(text, &error)) << '"' << text << '"';
+    EXPECT_NE(error.find("at byte"), std::string::npos) << '"' << text << '"';
+    EXPECT_TRUE(Json::parse(text, nullptr, false).is_discarded()) << '"' << text << "\" is JSON after all";
+  }
+}
+
+TEST(CompactJson, DeepNestingIsRefusedInsteadOfExhaustingTheStack) {
+  const std::string deep(100000, '[');
+  std::string error;
+  EXPECT_FALSE(ParseJson(deep, &error));
+  EXPECT_NE(error.find("nesting too deep"), std::string::npos);
+  const std::string fine = std::string(MAX_JSON_DEPTH, '[') + std::string(MAX_JSON_DEPTH, ']');
+  EXPECT_TRUE(ParseJson(fine, nullptr));
+}
+
+TEST(CompactJson, TextsThatAreNotUtf8AreWrittenWithReplacements) {
+  EXPECT_EQ(WriteCompactJson(Json("ok\xff" "a\"")), "\"ok\xEF\xBF\xBD" "a\\\"\"");
+  EXPECT_EQ(WriteCompactJson(Json{{"k\xc3", 1}}), "{\"k\xEF\xBF\xBD\":1}");
+}
+
+}  // namespace
+}  // namespace velmora

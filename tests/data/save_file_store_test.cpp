@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include "data/encoding/base64.h"
+#include "data/nrbf/dictionary_extensions.h"
+#include "data/save/map_text_forms.h"
+#include "data/save/save_file_format.h"
+#include "data/save/save_file_store.h"
+#include "data/save/save_json.h"
+#include "log_capture.h"
+#include "save_printing.h"
+#include "temp_directory.h"
+
+namespace velmora {
+namespace {
+
+using testing::ReadFile;
+using testing::WriteFile;
+
+SaveData PlayedState() {
+  SaveData data;
+  data.itemDatas.push_back(KeyItem{"item031", "icon", "メモ", "Note", "", "", 1, std::vector<std::string>{},
+                                   std::vector<std::string>{"item030"}});
+  data.roomManagerItem.rmCurrentParentRoomName = "bg_game02_01";
+  data.roomManagerItem.rmLastRoomItem = RoomItem{"bg_game02_01", "", "", "", false, "廊下", "Corridor"};
+  data.roomManagerItem.rmCurrentRoomItem = data.roomManagerItem.rmLastRoomItem;
+  data.hintDatas.push_back(HintItem{"hint02", "", "", "", "", "", "", true, true});
+  data.serizlizedGameBoolDatas = "flags";
+  data.saved = true;
+  return data;
+}
+
+// A new state as it reads back from its file: its position records exist, empty.
+SaveData LoadedNewState() {
+  SaveData data;
+  data.roomManagerItem.rmLastRoomItem = RoomItem{};
+  data.roomManagerItem.rmCurrentRoomItem = RoomItem{};
+  return data;
+}
+
+TEST(SaveFile, IsOneLineOfBase64OfTheCompactJson) {
+  const std::string bytes = EncodeSaveFile(PlayedState());
+  EXPECT_EQ(bytes.find_first_of("\r\n "), std::string::npos);
+  EXPECT_EQ(DecodeBase64ToString(bytes), SaveDataToJsonText(PlayedState()));
+}
+
+TEST(SaveFileStore, TheFileIsNamedAfterTheSaveInTheGivenDirectory) {
+  const SaveFileStore store("/data/velmora");
+  EXPECT_EQ(store.PathOf(Define::SAVE_FILE_NAME), std::filesystem::path("/data/velmora/SAVE_V1.0.0.json"));
+}
+
+TEST(SaveFileStore, WhatIsSavedLoadsBack) {
+  testing::TempDirectory dir;
+  SaveFileStore store(dir.path());
+  ASSERT_TRUE(store.Save(PlayedState()));
+  EXPECT_EQ(dir.FileNames(), std::vector<std::string>{"SAVE_V1.0.0.json"});
+  EXPECT_EQ(store.Load(), PlayedState());
+  SaveData changed = PlayedState();
+  changed.saved = false;
+  ASSERT_TRUE(store.Save(changed));
+  EXPECT_EQ(store.Load(), changed) << "a save replaces the file";
+}
+
+TEST(SaveFileStore, WithNoFileANewStateIsSavedAndReturned) {
+  testing::TempDirectory dir;
+  SaveFileStore store(dir.path() / "not-yet-made");
+  int loads = 0;
+  int saves = 0;
+  store.onLoaded = [&loads] { ++loads; };
+  store.onSaved = [&saves] { ++saves; };
+  EXPECT_EQ(store.Load(), SaveData{});
+  EXPECT_EQ(DecodeSaveFile(ReadFile(store.PathOf(Define::SAVE_FILE_NAME)), nullptr), LoadedNewState());
+  EXPECT_EQ(loads, 1);
+  EXPECT_EQ(saves, 1);
+}
+
+TEST(SaveFileStore, AnUnreadableFileIsKeptAsideAndANewStateReturned) {
+  const struct {
+    const char* name;
+    std::string bytes;
+    const char* reason;
+  } cases[] = {
+      {"bad Base64", "not*base64!", "Base64"},
+      {"truncated Base64", EncodeSaveFile(PlayedState()).substr(0, 41), "Base64"},
+      {"empty file", "", "JSON"},
+      {"not JSON", EncodeBase64("<save/>"), "JSON"},
+      {"cut-off JSON", EncodeBase64(SaveDataToJsonText(PlayedState()).substr(0, 60)), "JSON"},
+      {"wrong type", EncodeBase64(R"({"saved":"yes"})"), "saved"},
+      {"not an object", EncodeBase64("[]"), "object"},
+  };
+  for (const auto& c : cases) {
+    testing::TempDirectory dir;
+    SaveFileStore store(dir.path());
+    const std::filesystem::path path = store.PathOf(Define::SAVE_FILE_NAME);
+    WriteFile(path, c.bytes);
+
+    testing::LogCapture log;
+    EXPECT_EQ(store.Load(), SaveData{}) << c.name;
+    EXPECT_EQ(log.CountContaining({"error", "SAVE_V1.0.0.json", c.reason}), 1) << c.name;
+
+    const std::vector<std::string> files = dir.FileNames();
+    ASSERT_EQ(files.size(), 1u) << c.name;
+    EXPECT_TRUE(files[0].starts_with("SAVE_V1.0.0.json.corrupt-")) << files[0];
+    EXPECT_EQ(ReadFile(dir.path() / files[0]), c.bytes) << c.name << ": the kept file is the original";
+
+    ASSERT_TRUE(store.Save(PlayedState()));
+    EXPECT_EQ(dir.FileNames().size(), 2u) << c.name << ": the next save leaves the kept file alone";
+  }
+}
+
+TEST(SaveFileStore, FilesKeptAsideInTheSameSecondDoNotReplaceEachOther) {
+  testing::TempDirectory dir;
+  SaveFileStore store(dir.path());
+  testing::LogCapture log;
+  for (const char* bytes : {"first!", "second!", "third!"}) {
+    WriteFile(store.PathOf(Define::SAVE_FILE_NAME), bytes);
+    store.Load();
+  }
+  std::vector<std::string> kept;
+  for (const std::string& name : dir.FileNames()) kept.push_back(ReadFile(dir.path() / name));
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(kept, (std::vector<std::string>{"first!", "second!", "third!"}));
+}
+
+TEST(SaveFileStore, AFailedWriteIsLoggedAndReportedAndLeavesTheOldFile) {
+  testing::TempDirectory dir;
+  SaveFileStore store(dir.path());
+  ASSERT_TRUE(store.Save(PlayedState()));
+  const std::string before = ReadFile(store.PathOf(Define::SAVE_FILE_NAME));
+
+  // A directory in the way of the save file makes the final rename fail.
+  SaveFileStore blocked(dir.path());
+  std::filesystem::create_directory(blocked.PathOf("BLOCKED"));
+  testing::LogCapture log;
+  EXPECT_FALSE(blocked.Save(SaveData{}, "BLOCKED"));
+  EXPECT_EQ(log.CountContaining({"error", "could not be saved"}), 1);
+  EXPECT_EQ(ReadFile(store.PathOf(Define::SAVE_FILE_NAME)), before);
+}
+
+TEST(SaveFileStore, ATrailingLineBreakIsTolerated) {
+  testing::TempDirectory dir;
+  SaveFileStore store(dir.path());
+  WriteFile(store.PathOf(Define::SAVE_FILE_NAME), EncodeSaveFile(PlayedState()) + "\n");
+  EXPECT_EQ(store.Load(), PlayedState());
+}
+
+TEST(SaveFileMaps, FlagsSurviveASaveAndALoad) {
+  testing::TempDirectory dir;
+  SaveFileStore store(dir.path());
+  SaveData data = PlayedState();
+  DictionaryExtensions::AddOrReplace(data.gameBoolDatas, "ke001", true);
+  DictionaryExtensions::AddOrReplace(data.gameBoolDatas, "gimmick004", true);
+  DictionaryExtensions::AddOrReplace(data.gameBoolDatas, "bg_game01_01 Event Object object009", true);
+  DictionaryExtensions::AddOrReplace(data.gameBoolDatas, "ke001", false);
+  DictionaryExtensions::AddOrReplace(data.gameIntDatas, "count", -7);
+  StoreMapTextForms(data);
+  ASSERT_FALSE(data.serizlizedGameBoolDatas.empty());
+  ASSERT_TRUE(store.Save(data));
+
+  SaveData loaded = store.Load();
+  EXPECT_EQ(loaded.serizlizedGameBoolDatas, data.serizlizedGameBoolDatas) << "the text form is saved as made";
+  RestoreMapsFromTextForms(loaded);
+  EXPECT_EQ(loaded.gameBoolDatas, data.gameBoolDatas);
+  EXPECT_EQ(loaded.gameIntDatas, data.gameIntDatas);
+  EXPECT_EQ(loaded.serizlizedGameBoolDatas, "") << "emptied after a load";
+  EXPECT_EQ(loaded.serizlizedGameIntDatas, "");
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : loaded.gameBoolDatas) keys.push_back(key);
+  EXPECT_EQ(keys, (std::vector<std::string>{"ke001", "gimmick004", "bg_game01_01 Event Object object009"}));
+  EXPECT_FALSE(*loaded.gameBoolDatas.Find("ke001"));
+}
+
+TEST(SaveFileMaps, AFlagThatWasOnlyAskedForIsSavedAsFalse) {
+  SaveData data;
+  EXPECT_FALSE(DictionaryExtensions::TryGetValueEx(data.gameBoolDatas, "ke030", false));
+  StoreMapTextForms(data);
+  SaveData loaded = *DecodeSaveFile(EncodeSaveFile(data), nullptr);
+  RestoreMapsFromTextForms(loaded);
+  ASSERT_NE(loaded.gameBoolDatas.Find("ke030"), nullptr);
+  EXPECT_FALSE(*loaded.gameBoolDatas.Find("ke030"));
+}
+
+TEST(SaveFileMaps, EmptyTextFormsLeaveTheMapsAsTheyAre) {
+  SaveData data;
+  RestoreMapsFromTextForms(data);
+  EXPECT_TRUE(data.gameBoolDatas.empty());
+  EXPECT_TRUE(data.gameIntDatas.empty());
+}
+
+TEST(SaveFileMaps, AnUnreadableTextFormGivesAnEmptyMapAndTheRestLoads) {
+  SaveData data = PlayedState();
+  DictionaryExtensions::AddOrReplace(data.gameIntDatas, "count", 3);
+  StoreMapTextForms(data);
+  data.serizlizedGameBoolDatas = EncodeBase64("garbage that is no record stream");
+  testing::LogCapture log;
+  RestoreMapsFromTextForms(data);
+  EXPECT_TRUE(data.gameBoolDatas.empty());
+  EXPECT_EQ(data.serizlizedGameBoolDatas, "");
+  ASSERT_NE(data.gameIntDatas.Find("count"), nullptr);
+  EXPECT_EQ(*data.gameIntDatas.Find("count"), 3);
+  EXPECT_EQ(data.itemDatas, PlayedState().itemDatas);
+  EXPECT_GE(log.lines().size(), 1u);
+}
+
+}  // namespace
+}  // namespace velmora

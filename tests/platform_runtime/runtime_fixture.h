@@ -1,0 +1,62 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/log.h"
+#include "platform/engine/engine.h"
+#include "platform/runtime/runtime.h"
+#include "platform/scene/node.h"
+
+namespace velmora::platform::testing {
+
+inline constexpr float kStep = 1.0f / 60.0f;
+
+// An engine with the runtime installed on test services, and a log catcher.
+class RuntimeTest : public ::testing::Test {
+ protected:
+  RuntimeTest() : engine_(VELMORA_RUNTIME_FIXTURES) {
+    InstallRuntime(engine_, RuntimeServices::ForTests());
+    previousSink_ = SetLogSink([this](LogLevel, std::string_view line) { log_.emplace_back(line); });
+  }
+  ~RuntimeTest() override { SetLogSink(std::move(previousSink_)); }
+
+  void Frames(int count, float step = kStep) {
+    for (int i = 0; i < count; ++i) engine_.Tick(step);
+  }
+  bool Logged(std::string_view part) const {
+    for (const auto& line : log_) {
+      if (line.find(part) != std::string::npos) return true;
+    }
+    return false;
+  }
+
+  Engine engine_;
+  std::vector<std::string> log_;
+  LogSink previousSink_;
+};
+
+// Records named handler calls of its node: "Name" or "Name=value".
+class HandlerLog : public Component {
+ public:
+  explicit HandlerLog(std::vector<std::string> names) : names_(std::move(names)) {}
+  std::vector<std::string> calls;
+  std::vector<float> values;
+
+ protected:
+  void Awake() override {
+    for (const std::string& name : names_) {
+      RegisterHandler(name, [this, name](const Value& v) {
+        calls.push_back(v.IsNone() ? name : name + "=" + v.ToString());
+        if (v.Is<float>()) values.push_back(v.AsFloat());
+      });
+    }
+  }
+
+ private:
+  std::vector<std::string> names_;
+};
+
+}  // namespace velmora::platform::testing

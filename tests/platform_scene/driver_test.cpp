@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "log_capture.h"
+#include "platform/backend/headless/driver_script.h"
+#include "platform/backend/headless/headless_runner.h"
+#include "platform/core/log.h"
+#include "platform/engine/engine.h"
+#include "platform/input/pointer_event.h"
+#include "test_components.h"
+
+namespace velmora::platform {
+namespace {
+
+// Takes the pointer events of each frame, as the input system does.
+class EventTaker : public FrameSystem {
+ public:
+  void Tick(Engine& engine) override {
+    std::vector<PointerEvent> batch;
+    engine.Service<InputQueue>().TakePending(batch);
+    for (const PointerEvent& e : batch) {
+      std::ostringstream line;
+      line << (e.kind == PointerEvent::Kind::Down ? "down" : e.kind == PointerEvent::Kind::Up ? "up" : "move") << ' '
+           << e.screen.x << ' ' << e.screen.y << " @" << engine.clock().frameCount();
+      seen.push_back(line.str());
+      LogInfo("pointer " + line.str());
+    }
+  }
+  std::vector<std::string> seen;
+};
+
+class Driver : public ::testing::Test {
+ protected:
+  Driver() {
+    testing::RegisterTestComponents(engine.registry());
+    engine.AddService(std::make_unique<InputQueue>());
+    engine.AddSystem(FramePhase::Input, taker);
+  }
+
+  int Run(const std::string& script) {
+    std::istringstream in(script);
+    output.str("");
+    return RunDriverScript(engine, in, output);
+  }
+
+  EventTaker taker;
+  Engine engine{VELMORA_SCENE_FIXTURES};
+  std::ostringstream output;
+};
+
+TEST_F(Driver, RunsAScriptOfSceneFramesTapsPressesAndPrints) {
+  const std::string script =
+      "# a comment and a blank line\n"
+      "\n"
+      "scene Title\n"
+      "frames 2\n"
+      "tap Canvas/StartButton\n"
+      "tap 10 20.5\n"
+      "press Canvas/StartButton\n"
+      "print Canvas\n"
+      "expect active Canvas/StartButton\n"
+      "expect inactive Canvas/Logo\n"
+      "expect exists */Logo\n"
+      "expect missing Canvas/Nothing\n"
+      "expect children Canvas 2\n"
+      "expect scene Title\n"
+      "seconds 1\n"
+      "echo done  here\n";
+  ASSERT_EQ(Run(script), 0) << output.str();
+  EXPECT_EQ(output.str(),
+            "Canvas active (0, 0, 0)\n"
+            "  StartButton active (0, -2, 0) [Probe, Clicker]\n"
+            "  Logo inactive (0, 0, 0) [Probe, Clicker]\n"
+            "done  here\n");
+  EXPECT_EQ(taker.seen, (std::vector<std::string>{"down 375 867 @3", "up 375 867 @4", "down 10 20.5 @5",
+                                                  "up 10 20.5 @6"}));
+  EXPECT_EQ(engine.Find("Canvas/StartButton")->GetComponent<testing::Clicker>()->presses, 1);
+  EXPECT_EQ(engine.clock().frameCount(), 2 + 4 + 1 + 60);
+}
+
+TEST_F(Driver, StopsAtTheFirstProblemNamingItsLine) {
+  testing::LogCapture log;
+  struct Case {
+    const char* script;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"scene Title\nfly away\nframes 1\n", "script line 2: unknown command \"fly\""},
+      {"frames -1\n", "script line 1: usage: frames N"},
+      {"seconds soon\n", "script line 1: usage: seconds S"},
+      {"scene Nowhere\n", "script line 1: scene \"Nowhere\" could not be loaded"},
+      {"scene Title\ntap Canvas/Missing\n", "script line 2: no node at \"Canvas/Missing\""},
+      {"scene Title\npress Camera\n", "script line 2: \"Camera\" has nothing to press"},
+      {"scene Title\npress Canvas/Logo\n", "script line 2: \"Canvas/Logo\" did not take the press"},
+      {"scene Title\nexpect active Canvas/Logo\n", "script line 2: expected \"Canvas/Logo\" to be active"},
+      {"scene Title\nexpect children Canvas 3\n", "expected 3 children under \"Canvas\", found 2"},
+      {"expect log never written\n", "expected a log line containing \"never written\""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Run(c.script), 1) << c.script;
+    EXPECT_NE(output.str().find(c.message), std::string::npos) << c.script << "gave: " << output.str();
+  }
+}
+
+TEST_F(Driver, ExpectLogSeesOnlyLinesWrittenDuringItsOwnScript) {
+  testing::LogCapture log;
+  EXPECT_EQ(Run("scene Broken\n"), 1);
+  EXPECT_EQ(Run("expect log unknown component type \"NoSuchThing\"\n"), 1) << "an earlier script's lines are gone";
+  const std::string script =
+      "scene Title\n"
+      "scene Broken\n";
+  EXPECT_EQ(Run(script), 1);
+  EXPECT_TRUE(log.Contains("Scenes/Broken.json")) << "lines still reach the sink that was there before";
+  EXPECT_EQ(Run("step 0.5\nseconds 1\nexpect scene Title\ntap 1 2\nexpect log pointer up 1 2\n"), 0) << output.str();
+}
+
+TEST(HeadlessRunner, RunsWholeFramesForADuration) {
+  Engine engine(VELMORA_SCENE_FIXTURES);
+  HeadlessRunner runner(engine);
+  EXPECT_EQ(runner.RunSeconds(1.0), 60);
+  EXPECT_EQ(runner.RunSeconds(0.001), 1);
+  EXPECT_EQ(runner.RunSeconds(0.0), 0);
+  runner.SetStep(0.0f);
+  EXPECT_FLOAT_EQ(runner.step(), HeadlessRunner::kDefaultStep);
+  runner.SetStep(0.25f);
+  EXPECT_EQ(runner.RunSeconds(1.1), 5);
+  EXPECT_EQ(engine.clock().frameCount(), 66);
+  EXPECT_FLOAT_EQ(engine.clock().unscaledDeltaTime(), 0.25f);
+}
+
+}  // namespace
+}  // namespace velmora::platform

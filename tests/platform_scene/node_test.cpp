@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include "log_capture.h"
+#include "platform/engine/engine.h"
+#include "platform/scene/node.h"
+
+namespace velmora::platform {
+namespace {
+
+void ExpectNear(Vec3 actual, Vec3 expected) {
+  EXPECT_NEAR(actual.x, expected.x, 1e-4);
+  EXPECT_NEAR(actual.y, expected.y, 1e-4);
+  EXPECT_NEAR(actual.z, expected.z, 1e-4);
+}
+
+class NodeTest : public ::testing::Test {
+ protected:
+  Engine engine{VELMORA_SCENE_FIXTURES};
+};
+
+TEST_F(NodeTest, WorldPlacementComposesParentTransforms) {
+  Node* parent = engine.CreateNode("Parent");
+  parent->localPosition = {10, 0, 1};
+  parent->localRotation = 90;
+  parent->localScale = {2, 2, 1};
+  Node* child = parent->CreateChild("Child");
+  child->localPosition = {1, 0, 2};
+  ExpectNear(child->worldPosition(), {10, 2, 3});
+  EXPECT_FLOAT_EQ(child->worldRotation(), 90.0f);
+
+  child->SetWorldPosition({0, 0, 0});
+  ExpectNear(child->worldPosition(), {0, 0, 0});
+  ExpectNear(child->localPosition, {0, 5, -1});
+}
+
+TEST_F(NodeTest, SetParentKeepsWorldOrLocalPlacement) {
+  Node* base = engine.CreateNode("Base");
+  base->localPosition = {5, 5, 0};
+  base->localScale = {2, 2, 1};
+  Node* a = engine.CreateNode("A");
+  a->localPosition = {1, 1, 0};
+  Node* b = engine.CreateNode("B");
+  b->localPosition = {1, 1, 0};
+
+  a->SetParent(base);
+  ExpectNear(a->worldPosition(), {1, 1, 0});
+  ExpectNear(a->localScale, {0.5f, 0.5f, 1});
+  b->SetParent(base, false);
+  ExpectNear(b->localPosition, {1, 1, 0});
+  ExpectNear(b->worldPosition(), {7, 7, 0});
+  EXPECT_EQ(base->child(1), b) << "a new child goes last";
+}
+
+TEST_F(NodeTest, SiblingOrderOperations) {
+  Node* root = engine.CreateNode("Root");
+  for (const char* name : {"A", "B", "C", "D"}) root->CreateChild(name);
+  auto order = [root] {
+    std::string names;
+    for (Node* c : root->children()) names += c->name();
+    return names;
+  };
+  root->Find("A")->SetAsLastSibling();
+  EXPECT_EQ(order(), "BCDA");
+  root->Find("A")->SetSiblingIndex(1);
+  EXPECT_EQ(order(), "BACD");
+  root->Find("D")->SetSiblingIndex(-5);
+  EXPECT_EQ(order(), "DBAC");
+  root->Find("D")->SetSiblingIndex(99);
+  EXPECT_EQ(order(), "BACD");
+  EXPECT_EQ(root->Find("C")->siblingIndex(), 2);
+  root->Find("C")->SetAsFirstSibling();
+  EXPECT_EQ(order(), "CBAD");
+}
+
+TEST_F(NodeTest, FindByPathAndByName) {
+  Node* root = engine.CreateNode("Container");
+  Node* block = root->CreateChild("MessageBlock");
+  Node* message = block->CreateChild("Message");
+  root->CreateChild("Message");
+  struct Case {
+    const char* path;
+    Node* expected;
+  };
+  const Case cases[] = {{"MessageBlock/Message", message}, {"MessageBlock", block}, {"Nope", nullptr},
+                        {"MessageBlock/", nullptr},          {"", nullptr},           {"MessageBlock//Message", nullptr}};
+  for (const Case& c : cases) EXPECT_EQ(root->Find(c.path), c.expected) << c.path;
+  EXPECT_EQ(root->FindDeep("Message"), message) << "depth first in sibling order";
+  EXPECT_EQ(engine.Find("Container/MessageBlock/Message"), message);
+  EXPECT_EQ(engine.FindDeep("Message"), message);
+  EXPECT_EQ(message->path(), "Container/MessageBlock/Message");
+}
+
+TEST_F(NodeTest, RefusesToBecomeItsOwnDescendant) {
+  testing::LogCapture log;
+  Node* root = engine.CreateNode("Root");
+  Node* child = root->CreateChild("Child");
+  root->SetParent(child);
+  EXPECT_EQ(root->parent(), nullptr);
+  EXPECT_EQ(child->parent(), root);
+  EXPECT_TRUE(log.Contains("cannot go under itself"));
+}
+
+TEST_F(NodeTest, ComponentLookupsAcrossTheTree) {
+  Node* root = engine.CreateNode("Root");
+  Node* hidden = root->CreateChild("Hidden");
+  hidden->SetActive(false);
+  Component* inHidden = hidden->AddComponent<Component>();
+  EXPECT_EQ(root->GetComponentInChildren<Component>(), nullptr);
+  EXPECT_EQ(root->GetComponentInChildren<Component>(true), inHidden);
+  Component* own = root->AddComponent<Component>();
+  EXPECT_EQ(root->GetComponentInChildren<Component>(), own);
+  EXPECT_EQ(hidden->GetComponentInParent<Component>(), inHidden);
+  EXPECT_EQ(root->GetComponentsInChildren<Component>(true).size(), 2u);
+  EXPECT_EQ(root->GetComponents<Component>().size(), 1u);
+}
+
+}  // namespace
+}  // namespace velmora::platform

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "log_capture.h"
+#include "platform/resources/resource_store.h"
+
+namespace velmora::platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A content root and a directory beside it, made fresh for each test.
+class ResourceStoreTest : public ::testing::Test {
+ protected:
+  ResourceStoreTest() {
+    base_ = fs::temp_directory_path() / ("velmora_resources_" + std::to_string(std::random_device()()));
+    root_ = base_ / "content";
+    fs::create_directories(root_ / "Text");
+    fs::create_directories(base_ / "outside");
+    Write(root_ / "Text" / "items.txt", "item001\tKey\n");
+    Write(base_ / "outside" / "secret.txt", "secret");
+    Write(base_ / "secret.txt", "secret");
+    fs::create_symlink(base_ / "outside" / "secret.txt", root_ / "Text" / "escape.txt");
+    fs::create_directory_symlink(base_ / "outside", root_ / "Linked");
+    fs::create_symlink(root_ / "Text" / "items.txt", root_ / "Text" / "alias.txt");
+  }
+  ~ResourceStoreTest() override { fs::remove_all(base_); }
+
+  static void Write(const fs::path& path, const std::string& text) { std::ofstream(path) << text; }
+
+  fs::path base_;
+  fs::path root_;
+};
+
+TEST_F(ResourceStoreTest, ResolvesOnlyInsideTheRoot) {
+  testing::LogCapture log;
+  ResourceStore store(root_);
+  struct Case {
+    const char* name;
+    bool found;
+  };
+  const Case cases[] = {
+      {"Text/items", true},
+      {"Text/alias", true},  // a link that stays inside the root is fine
+      {"Text/escape", false},
+      {"Linked/secret", false},
+      {"../secret", false},
+      {"Text/../../secret", false},
+      {"Text/../Text/items", false},
+      {"./Text/items", false},
+      {"Text//items", false},
+      {"/Text/items", false},
+      {"", false},
+      {"Text\\items", false},
+      {"Text/missing", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(store.Resolve(c.name, {".txt"}).has_value(), c.found) << c.name;
+  }
+  const std::string absolute = (base_ / "secret").string();
+  EXPECT_FALSE(store.Resolve(absolute, {".txt"}).has_value());
+}
+
+TEST_F(ResourceStoreTest, ResolveTriesExtensionsInOrder) {
+  Write(root_ / "Text" / "items.tsv", "other");
+  ResourceStore store(root_);
+  EXPECT_EQ(store.Resolve("Text/items", {".tsv", ".txt"})->filename(), "items.tsv");
+  EXPECT_EQ(store.Resolve("Text/items", {".png", ".txt"})->filename(), "items.txt");
+}
+
+TEST_F(ResourceStoreTest, LoadTextReadsTheTxtFileOrLogs) {
+  testing::LogCapture log;
+  ResourceStore store(root_);
+  EXPECT_EQ(store.LoadText("Text/items"), "item001\tKey\n");
+  Write(root_ / "Text" / "marked.txt", "\xEF\xBB\xBFitem002\tNote\n");
+  EXPECT_EQ(store.LoadText("Text/marked"), "item002\tNote\n") << "the byte order mark is dropped";
+  EXPECT_FALSE(store.LoadText("Text/nothing").has_value());
+  EXPECT_FALSE(store.LoadText("Text/escape").has_value());
+  EXPECT_TRUE(log.Contains("Text resource \"Text/nothing\" not found"));
+}
+
+struct Clip {
+  std::string text;
+};
+
+TEST_F(ResourceStoreTest, AssetCacheSharesLoadsAndReleasesWhatNobodyHolds) {
+  testing::LogCapture log;
+  ResourceStore store(root_);
+  int loads = 0;
+  store.RegisterLoader<Clip>({".txt"}, [&loads](const fs::path& file, std::string_view) {
+    ++loads;
+    std::ifstream in(file);
+    return std::make_shared<Clip>(Clip{std::string(std::istreambuf_iterator<char>(in), {})});
+  });
+
+  auto held = store.Load<Clip>("Text/items");
+  ASSERT_NE(held, nullptr);
+  EXPECT_EQ(held->text, "item001\tKey\n");
+  EXPECT_EQ(store.Load<Clip>("Text/items"), held);
+  { auto dropped = store.Load<Clip>("Text/alias"); }
+  EXPECT_EQ(loads, 2);
+  EXPECT_EQ(store.cachedAssetCount(), 2u);
+
+  EXPECT_EQ(store.ReleaseUnused(), 1);
+  EXPECT_EQ(store.cachedAssetCount(), 1u);
+  EXPECT_EQ(store.Load<Clip>("Text/items"), held);
+  held.reset();
+  EXPECT_EQ(store.ReleaseUnused(), 1);
+  EXPECT_EQ(store.Load<Clip>("Text/items")->text, "item001\tKey\n");
+  EXPECT_EQ(loads, 3) << "a released asset is loaded again";
+
+  EXPECT_EQ(store.Load<Clip>("Text/escape"), nullptr);
+  EXPECT_EQ(store.Load<int>("Text/items"), nullptr);
+  EXPECT_TRUE(log.Contains("No loader for the asset type of \"Text/items\""));
+}
+
+TEST_F(ResourceStoreTest, FailingLoaderGivesNothingAndIsNotCached) {
+  testing::LogCapture log;
+  ResourceStore store(root_);
+  store.RegisterLoader<Clip>({".txt"}, [](const fs::path&, std::string_view) { return std::shared_ptr<Clip>(); });
+  EXPECT_EQ(store.Load<Clip>("Text/items"), nullptr);
+  EXPECT_EQ(store.cachedAssetCount(), 0u);
+  EXPECT_TRUE(log.Contains("could not be loaded"));
+}
+
+}  // namespace
+}  // namespace velmora::platform
