@@ -3,26 +3,18 @@
 // (moves, combinations, picture swaps) are the ones the tables carry.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <regex>
-#include <sstream>
 
 #include "content_paths.h"
 #include "loaded_content.h"
 #include "markdown_tables.h"
+#include "text_file.h"
 
 namespace velmora::content_test {
 namespace {
 
-std::string ReadFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 const std::string& DesignText() {
-  static const std::string text = ReadFile(DocsRoot() / "content" / "DESIGN.md");
+  static const std::string text = ReadTextFile(DocsRoot() / "content" / "DESIGN.md").value_or("");
   return text;
 }
 
@@ -38,9 +30,8 @@ const MarkdownTable& DesignTable(const std::string& name) {
 }
 
 std::set<std::string> DesignIds(const std::string& table) {
-  std::set<std::string> ids;
-  for (const auto& row : DesignTable(table).rows) ids.insert(StripIdMarkup(row.at(DesignTable(table).header.front())));
-  return ids;
+  const auto ids = IdColumn(DesignTable(table));
+  return {ids.begin(), ids.end()};
 }
 
 // "item024,item025" and "item024, item025" both give the two ids; "" gives nothing.

@@ -91,4 +91,11 @@ std::string StripIdMarkup(const std::string& cell) {
   return Trim(out);
 }
 
+std::vector<std::string> IdColumn(const MarkdownTable& table) {
+  std::vector<std::string> ids;
+  if (table.header.empty()) return ids;
+  for (const auto& row : table.rows) ids.push_back(StripIdMarkup(row.at(table.header.front())));
+  return ids;
+}
+
 }  // namespace velmora::content_test

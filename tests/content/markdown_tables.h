@@ -16,6 +16,9 @@ struct MarkdownTable {
 // comes before each marked table. Tables under other headings are skipped.
 std::map<std::string, MarkdownTable> ReadMarkedTables(const std::string& document);
 
+// The ids of the first column, in row order, without their markup.
+std::vector<std::string> IdColumn(const MarkdownTable& table);
+
 // The cell text without the backticks or quotes that the documents put around ids.
 std::string StripIdMarkup(const std::string& cell);
 

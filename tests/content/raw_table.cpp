@@ -1,19 +1,15 @@
 #include "raw_table.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "data/tables/table_format.h"
+#include "text_file.h"
 
 namespace velmora::content_test {
 
 RawTable ReadRawTable(const std::filesystem::path& file) {
   RawTable table;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return table;
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  const std::string text = bytes.str();
+  const auto bytes = ReadTextFile(file);
+  if (!bytes) return table;
+  const std::string& text = *bytes;
   table.readable = true;
   table.containsCarriageReturn = text.find('\r') != std::string::npos;
   const auto lastLf = text.rfind('\n');

@@ -3,27 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include "content_paths.h"
 #include "loaded_content.h"
 #include "markdown_tables.h"
+#include "text_file.h"
 
 namespace velmora::content_test {
 namespace {
 
 std::map<std::string, MarkdownTable> WalkthroughTables() {
-  std::ifstream in(DocsRoot() / "WALKTHROUGH.md", std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return ReadMarkedTables(text.str());
-}
-
-std::vector<std::string> FirstColumn(const MarkdownTable& table) {
-  std::vector<std::string> ids;
-  for (const auto& row : table.rows) ids.push_back(StripIdMarkup(row.at(table.header.front())));
-  return ids;
+  return ReadMarkedTables(ReadTextFile(DocsRoot() / "WALKTHROUGH.md").value_or(""));
 }
 
 // The ids of the items whose names occur in `text`, longest names first so that "Bucket"
@@ -45,8 +35,8 @@ TEST(Walkthrough, OneHintRowPerStepInWalkthroughOrder) {
   const auto tables = WalkthroughTables();
   ASSERT_TRUE(tables.count("hints")) << "WALKTHROUGH.md has no ### Table: hints";
   ASSERT_TRUE(tables.count("steps")) << "WALKTHROUGH.md has no ### Table: steps";
-  const auto steps = FirstColumn(tables.at("steps"));
-  EXPECT_EQ(FirstColumn(tables.at("hints")), steps);
+  const auto steps = IdColumn(tables.at("steps"));
+  EXPECT_EQ(IdColumn(tables.at("hints")), steps);
 
   std::vector<std::string> rows;
   for (const auto& hint : RealContent().hints.records) rows.push_back(hint.hintId);
