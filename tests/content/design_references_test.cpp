@@ -103,14 +103,12 @@ TEST(DesignReferences, ItemMechanicsAreTheDesignedOnes) {
 TEST(DesignReferences, ObjectPictureSwapsAreTheDesignedOnes) {
   std::map<std::string, const ObjectItem*> objects;
   for (const auto& object : RealContent().objects.records) objects.emplace(object.objectId, &object);
-  const auto& table = DesignTable("objects");
-  ASSERT_FALSE(table.header.empty());
-  const std::string relationalColumn = table.header.size() > 3 ? table.header[3] : "";
-  for (const auto& row : table.rows) {
-    const auto id = StripIdMarkup(row.at(table.header.front()));
+  for (const auto& row : DesignTable("objects").rows) {
+    const auto id = StripIdMarkup(row.at("id"));
     const auto found = objects.find(id);
     if (found == objects.end()) continue;
-    EXPECT_EQ(found->second->objectRelationalId, StripIdMarkup(row.at(relationalColumn))) << id;
+    ASSERT_TRUE(row.count("relational")) << "the design's object table has no relational column";
+    EXPECT_EQ(found->second->objectRelationalId, StripIdMarkup(row.at("relational"))) << id;
   }
 }
 
