@@ -50,13 +50,13 @@ std::string Joined(const std::optional<std::vector<std::string>>& list) {
   return out;
 }
 
-TEST(DesignReferences, TheMarkedTablesAreThere) {
+TEST(ContentDesign, TheMarkedTablesAreThere) {
   for (const char* name : {"rooms", "items", "objects", "spares", "gimmicks", "stories"}) {
     EXPECT_FALSE(DesignTable(name).rows.empty()) << "DESIGN.md has no rows under ### Table: " << name;
   }
 }
 
-TEST(DesignReferences, DesignAndTablesListTheSameIds) {
+TEST(ContentDesign, DesignAndTablesListTheSameIds) {
   const auto& content = RealContent();
   const std::map<std::string, std::set<std::string>> tables{
       {"rooms", content.roomIds()},     {"items", content.itemIds()},
@@ -70,13 +70,13 @@ TEST(DesignReferences, DesignAndTablesListTheSameIds) {
   }
 }
 
-TEST(DesignReferences, RoomMovesAreTheDesignedOnes) {
+TEST(ContentDesign, RoomMovesAreTheDesignedOnes) {
   std::map<std::string, const RoomItem*> rooms;
   for (const auto& room : RealContent().rooms.records) rooms.emplace(room.roomId, &room);
   for (const auto& row : DesignTable("rooms").rows) {
     const auto id = StripIdMarkup(row.at("id"));
     const auto found = rooms.find(id);
-    if (found == rooms.end()) continue;  // reported by DesignAndTablesListTheSameIds
+    if (found == rooms.end()) continue;  // reported by ContentDesign.DesignAndTablesListTheSameIds
     const RoomItem& room = *found->second;
     EXPECT_EQ(room.leftRoomId, StripIdMarkup(row.at("left"))) << id;
     EXPECT_EQ(room.backRoomId, StripIdMarkup(row.at("back"))) << id;
@@ -85,7 +85,7 @@ TEST(DesignReferences, RoomMovesAreTheDesignedOnes) {
   }
 }
 
-TEST(DesignReferences, ItemMechanicsAreTheDesignedOnes) {
+TEST(ContentDesign, ItemMechanicsAreTheDesignedOnes) {
   std::map<std::string, const KeyItem*> items;
   for (const auto& item : RealContent().items.records) items.emplace(item.keyId, &item);
   for (const auto& row : DesignTable("items").rows) {
@@ -100,7 +100,7 @@ TEST(DesignReferences, ItemMechanicsAreTheDesignedOnes) {
   }
 }
 
-TEST(DesignReferences, ObjectPictureSwapsAreTheDesignedOnes) {
+TEST(ContentDesign, ObjectPictureSwapsAreTheDesignedOnes) {
   std::map<std::string, const ObjectItem*> objects;
   for (const auto& object : RealContent().objects.records) objects.emplace(object.objectId, &object);
   for (const auto& row : DesignTable("objects").rows) {
@@ -112,7 +112,7 @@ TEST(DesignReferences, ObjectPictureSwapsAreTheDesignedOnes) {
   }
 }
 
-TEST(DesignReferences, EveryIdInTheViewRulesHasARow) {
+TEST(ContentDesign, EveryIdInTheViewRulesHasARow) {
   // The rules of the views name ids freely in prose; each must exist in the tables.
   const auto& text = DesignText();
   const auto start = text.find("\n## 5");

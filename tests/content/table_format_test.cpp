@@ -13,7 +13,7 @@
 namespace velmora::content_test {
 namespace {
 
-class TableFormatTest : public ::testing::TestWithParam<TableLayout> {
+class ContentTableFormat : public ::testing::TestWithParam<TableLayout> {
  protected:
   void SetUp() override {
     table_ = ReadRawTable(TableFile(GetParam().name));
@@ -25,13 +25,13 @@ class TableFormatTest : public ::testing::TestWithParam<TableLayout> {
   RawTable table_;
 };
 
-TEST_P(TableFormatTest, EndsWithLineFeedAndHasNoCarriageReturn) {
+TEST_P(ContentTableFormat, EndsWithLineFeedAndHasNoCarriageReturn) {
   EXPECT_FALSE(table_.containsCarriageReturn);
   EXPECT_EQ(table_.trailing, "") << "text after the last LF is never read";
   EXPECT_FALSE(table_.rows.empty());
 }
 
-TEST_P(TableFormatTest, EveryRowHasEveryCellAndTheRequiredOnesAreFilled) {
+TEST_P(ContentTableFormat, EveryRowHasEveryCellAndTheRequiredOnesAreFilled) {
   const auto& layout = GetParam();
   for (std::size_t r = 0; r < table_.rows.size(); ++r) {
     const auto& row = table_.rows[r];
@@ -50,7 +50,7 @@ TEST_P(TableFormatTest, EveryRowHasEveryCellAndTheRequiredOnesAreFilled) {
   }
 }
 
-TEST_P(TableFormatTest, IdsAreWellFormedAndUnique) {
+TEST_P(ContentTableFormat, IdsAreWellFormedAndUnique) {
   const std::regex form(GetParam().idPattern);
   std::set<std::string> seen;
   for (std::size_t r = 0; r < table_.rows.size(); ++r) {
@@ -62,7 +62,7 @@ TEST_P(TableFormatTest, IdsAreWellFormedAndUnique) {
   }
 }
 
-TEST_P(TableFormatTest, TextsAreWrittenInBothLanguages) {
+TEST_P(ContentTableFormat, TextsAreWrittenInBothLanguages) {
   for (std::size_t r = 0; r < table_.rows.size(); ++r) {
     const auto& row = table_.rows[r];
     if (row.size() != static_cast<std::size_t>(GetParam().columns)) continue;
@@ -78,10 +78,10 @@ TEST_P(TableFormatTest, TextsAreWrittenInBothLanguages) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Tables, TableFormatTest, ::testing::ValuesIn(TableLayouts()),
+INSTANTIATE_TEST_SUITE_P(Shipped, ContentTableFormat, ::testing::ValuesIn(TableLayouts()),
                          [](const auto& info) { return info.param.name; });
 
-TEST(TextChecks, CatchStandInsButNotOrdinaryWords) {
+TEST(ContentTextChecks, CatchStandInsButNotOrdinaryWords) {
   struct Case {
     const char* text;
     bool flagged;
@@ -94,7 +94,7 @@ TEST(TextChecks, CatchStandInsButNotOrdinaryWords) {
   for (const auto& c : cases) EXPECT_EQ(PlaceholderMarker(c.text) != "", c.flagged) << c.text;
 }
 
-TEST(TextChecks, RecogniseJapaneseAndBrokenUtf8) {
+TEST(ContentTextChecks, RecogniseJapaneseAndBrokenUtf8) {
   EXPECT_TRUE(ContainsJapanese("カギ"));
   EXPECT_TRUE(ContainsJapanese("鍵"));
   EXPECT_FALSE(ContainsJapanese("Key — “old”…"));

@@ -31,7 +31,7 @@ std::set<std::string> NamedItems(std::string text, std::vector<std::pair<std::st
   return ids;
 }
 
-TEST(Walkthrough, OneHintRowPerStepInWalkthroughOrder) {
+TEST(ContentWalkthrough, OneHintRowPerStepInWalkthroughOrder) {
   const auto tables = WalkthroughTables();
   ASSERT_TRUE(tables.count("hints")) << "WALKTHROUGH.md has no ### Table: hints";
   ASSERT_TRUE(tables.count("steps")) << "WALKTHROUGH.md has no ### Table: steps";
@@ -45,7 +45,7 @@ TEST(Walkthrough, OneHintRowPerStepInWalkthroughOrder) {
 }
 
 // Answers name items by their inventory names; nudges talk about them loosely and are not checked.
-TEST(Walkthrough, AnswersNameTheSameItemsInBothLanguages) {
+TEST(ContentWalkthrough, AnswersNameTheSameItemsInBothLanguages) {
   std::vector<std::pair<std::string, std::string>> japanese;
   std::vector<std::pair<std::string, std::string>> english;
   for (const auto& item : RealContent().items.records) {
