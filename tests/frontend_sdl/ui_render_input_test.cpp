@@ -185,5 +185,32 @@ TEST_F(UiTest, ClicksInAScaledLetterboxedWindowReachButtonsAndGestures) {
   engine.Service<GestureService>().RemoveHandler(gestures);
 }
 
+TEST(GalleryInput, DraggingTheScrollViewMovesItsContent) {
+  Engine engine(VELMORA_TEST_FIXTURES "/gallery");
+  InstallRuntime(engine, RuntimeServices::ForTests());
+  InstallRenderModule(engine);
+  ASSERT_TRUE(engine.scenes().LoadSceneNow("Gallery"));
+  engine.Tick(1.0f / 60.0f);
+  auto* content = engine.Find("Canvas/ScrollView/Content")->GetComponent<RectTransform>();
+  const float before = content->anchoredPosition().x;
+
+  const Vec2 window{900, 1334};
+  const Letterbox box = FitDesignScreen(window, DesignScreenSize());
+  SdlInputMapper mapper(engine.Service<InputQueue>());
+  SDL_Event e = Mouse(SDL_MOUSEBUTTONDOWN, box.DesignToWindow({300, 1152}));
+  mapper.Handle(e, box, window);
+  engine.Tick(1.0f / 60.0f);
+  for (float x = 280; x >= 120; x -= 20) {
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    const Vec2 w = box.DesignToWindow({x, 1152});
+    motion.motion.x = static_cast<int>(w.x);
+    motion.motion.y = static_cast<int>(w.y);
+    mapper.Handle(motion, box, window);
+    engine.Tick(1.0f / 60.0f);
+  }
+  EXPECT_LT(content->anchoredPosition().x, before - 100.0f) << "the content followed the drag to the left";
+}
+
 }  // namespace
 }  // namespace velmora::platform
