@@ -36,23 +36,26 @@ void PrintTo(const RuntimeStream& stream, std::ostream* out) { *out << stream.fi
 
 class RuntimeStreamTest : public testing::TestWithParam<RuntimeStream> {};
 
+// Reads `stream` as a map of V, expecting these entries and numbers, and refuses it as the
+// map of the other value type.
+template <typename V, typename Other>
+void ExpectMap(const Bytes& stream, const Entries& entries, std::int32_t version,
+               std::int32_t hashSize) {
+  const auto read = nrbf::ReadMapStream<V>(stream);
+  ASSERT_TRUE(read.ok()) << read.error;
+  EXPECT_EQ(EntriesOf(read.map), entries);
+  EXPECT_EQ(read.map.version(), version);
+  EXPECT_EQ(read.map.hashSize(), hashSize);
+  EXPECT_FALSE(nrbf::ReadMapStream<Other>(stream).ok());
+}
+
 TEST_P(RuntimeStreamTest, ReadsTheEntriesInOrderWithTheBookkeeping) {
   const RuntimeStream& expected = GetParam();
   const Bytes stream = test::FixtureBytes(expected.file);
   if (expected.numbers) {
-    const auto read = nrbf::ReadMapStream<std::int32_t>(stream);
-    ASSERT_TRUE(read.ok()) << read.error;
-    EXPECT_EQ(EntriesOf(read.map), expected.entries);
-    EXPECT_EQ(read.map.version(), expected.version);
-    EXPECT_EQ(read.map.hashSize(), expected.hashSize);
-    EXPECT_FALSE(nrbf::ReadMapStream<bool>(stream).ok());
+    ExpectMap<std::int32_t, bool>(stream, expected.entries, expected.version, expected.hashSize);
   } else {
-    const auto read = nrbf::ReadMapStream<bool>(stream);
-    ASSERT_TRUE(read.ok()) << read.error;
-    EXPECT_EQ(EntriesOf(read.map), expected.entries);
-    EXPECT_EQ(read.map.version(), expected.version);
-    EXPECT_EQ(read.map.hashSize(), expected.hashSize);
-    EXPECT_FALSE(nrbf::ReadMapStream<std::int32_t>(stream).ok());
+    ExpectMap<bool, std::int32_t>(stream, expected.entries, expected.version, expected.hashSize);
   }
 }
 
@@ -131,17 +134,12 @@ void PrintTo(const Layout& layout, std::ostream* out) { *out << layout.name; }
 class LayoutTest : public testing::TestWithParam<Layout> {};
 
 TEST_P(LayoutTest, IsReadAsTheSameMap) {
-  const Bytes stream = test::Build(GetParam().shape);
-  const Entries& expected = GetParam().shape.entries;
-  if (GetParam().shape.valueType == "System.Int32") {
-    const auto read = nrbf::ReadMapStream<std::int32_t>(stream);
-    ASSERT_TRUE(read.ok()) << read.error;
-    EXPECT_EQ(EntriesOf(read.map), expected);
+  const test::DictionaryStream& shape = GetParam().shape;
+  const Bytes stream = test::Build(shape);
+  if (shape.valueType == "System.Int32") {
+    ExpectMap<std::int32_t, bool>(stream, shape.entries, shape.version, shape.hashSize);
   } else {
-    const auto read = nrbf::ReadMapStream<bool>(stream);
-    ASSERT_TRUE(read.ok()) << read.error;
-    EXPECT_EQ(EntriesOf(read.map), expected);
-    EXPECT_EQ(read.map.hashSize(), GetParam().shape.hashSize);
+    ExpectMap<bool, std::int32_t>(stream, shape.entries, shape.version, shape.hashSize);
   }
 }
 
