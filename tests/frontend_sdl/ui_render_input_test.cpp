@@ -18,6 +18,7 @@
 #include "platform/render/text_label.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene/node.h"
+#include "test_files.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_clip.h"
 #include "platform/ui/rect_transform.h"
@@ -25,18 +26,12 @@
 namespace velmora::platform {
 namespace {
 
-class FakeTexture : public Texture {
- public:
-  int width() const override { return 10; }
-  int height() const override { return 10; }
-};
-
 class UiTest : public ::testing::Test {
  protected:
   UiTest() : engine(VELMORA_TEST_FIXTURES "/gallery") {
     InstallRuntime(engine, RuntimeServices::ForTests());
     InstallRenderModule(engine);
-    sprite->texture = std::make_shared<FakeTexture>();
+    sprite->texture = std::make_shared<FakeTexture>(10, 10);
     sprite->rect = {0, 0, 10, 10};
   }
 
