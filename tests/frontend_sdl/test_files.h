@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "platform/core/log.h"
-#include "platform/render/texture.h"
 
 namespace velmora::platform {
 
@@ -61,18 +60,6 @@ class LogCapture {
  private:
   LogSink previous_;
   std::vector<std::string> lines_;
-};
-
-// A texture of a given size with no pixels, for draw-list tests.
-class FakeTexture : public Texture {
- public:
-  FakeTexture(int w, int h) : w_(w), h_(h) {}
-  int width() const override { return w_; }
-  int height() const override { return h_; }
-
- private:
-  int w_;
-  int h_;
 };
 
 inline std::filesystem::path GalleryPicture(const std::string& name) {

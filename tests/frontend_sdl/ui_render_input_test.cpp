@@ -16,6 +16,7 @@
 #include "platform/render/render_module.h"
 #include "platform/render/renderer.h"
 #include "platform/render/text_label.h"
+#include "platform/render/texture.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene/node.h"
 #include "test_files.h"
@@ -31,7 +32,7 @@ class UiTest : public ::testing::Test {
   UiTest() : engine(VELMORA_TEST_FIXTURES "/gallery") {
     InstallRuntime(engine, RuntimeServices::ForTests());
     InstallRenderModule(engine);
-    sprite->texture = std::make_shared<FakeTexture>(10, 10);
+    sprite->texture = std::make_shared<SizeOnlyTexture>(10, 10);
     sprite->rect = {0, 0, 10, 10};
   }
 
