@@ -155,7 +155,10 @@ StartPoint ChooseStartPoint(const Options& options, const std::filesystem::path&
 
 int RunVelmora(const Options& options) {
   ApplyUserDirs(options);
-  const StartPoint start = ChooseStartPoint(options, VELMORA_DEFAULT_CONTENT_DIR, VELMORA_GALLERY_CONTENT_DIR);
+  // A script names its own scenes: it runs on the content asked for, without a start scene.
+  const StartPoint start = options.script.empty()
+                               ? ChooseStartPoint(options, VELMORA_DEFAULT_CONTENT_DIR, VELMORA_GALLERY_CONTENT_DIR)
+                               : StartPoint{options.contentDir.empty() ? VELMORA_DEFAULT_CONTENT_DIR : options.contentDir, options.scene};
   return options.headless ? RunHeadless(options, start) : RunWindowed(options, start);
 }
 

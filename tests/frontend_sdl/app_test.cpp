@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,26 @@ TEST(Program, ExitStatusOfTheCommandLine) {
   EXPECT_EQ(RunBinary("--lang de"), 2);
   EXPECT_EQ(RunBinary("--help"), 0);
   EXPECT_EQ(RunBinary("--headless --content " VELMORA_TEST_FIXTURES "/gallery --scene NoSuchScene"), 1);
+}
+
+TEST(Program, DriverScriptTakesScreenshotsWhereItSays) {
+  platform::TempDir dir;
+  const auto shot = dir.path() / "after-press.png";
+  const auto script = dir.Write("run.txt", "scene Gallery\nframes 3\npress Canvas/BurstButton\nscreenshot " +
+                                               shot.string() + "\nframes 1\n");
+  Options options;
+  options.headless = true;
+  options.contentDir = VELMORA_TEST_FIXTURES "/gallery";
+  options.script = script;
+  EXPECT_EQ(RunVelmora(options), 0);
+  EXPECT_TRUE(std::filesystem::is_regular_file(shot));
+
+  options.script = dir.Write("bad.txt", "scene Gallery\npress Canvas/NoSuchButton\nscreenshot " + shot.string() + "\n");
+  std::filesystem::remove(shot);
+  EXPECT_EQ(RunVelmora(options), 1);
+  EXPECT_FALSE(std::filesystem::exists(shot)) << "the script stopped at its first problem";
+  options.script = dir.Write("nameless.txt", "screenshot\n");
+  EXPECT_EQ(RunVelmora(options), 1);
 }
 
 TEST(StartPoint, TitleThenGameThenTheGallery) {

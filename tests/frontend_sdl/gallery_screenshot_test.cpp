@@ -62,7 +62,7 @@ TEST(GalleryScreenshot, ShowsThePicturesAndTheTextOfEachLanguage) {
   EXPECT_EQ(ja->h, 1334);
 
   // Chosen points: the green swatch, the night gradient near the top and bottom, the door's
-  // wood and its window (an SVG with a user-space gradient), the PNG tile's orange square.
+  // window (an SVG with a user-space gradient), the PNG tile's orange square, the scroll view.
   struct Probe {
     int x, y;
     Rgb expected;
@@ -75,6 +75,9 @@ TEST(GalleryScreenshot, ShowsThePicturesAndTheTextOfEachLanguage) {
       {745, 1330, {12, 20, 32}, 4, "background bottom"},
       {120, 220, {149, 182, 190}, 10, "door window (80 % over the wood)"},
       {612, 190, {214, 120, 54}, 2, "PNG tile"},
+      // The fifth cell of the scroll view shows inside its viewport and is cut at its edge.
+      {385, 1152, {214, 120, 54}, 2, "scroll view cell"},
+      {395, 1152, {14, 23, 36}, 4, "past the scroll view's edge"},
   };
   for (SDL_Surface* shot : {ja.get(), en.get()}) {
     for (const Probe& p : probes) {

@@ -12,17 +12,13 @@
 #include "platform/render/render_module.h"
 #include "platform/render/renderer.h"
 #include "platform/render/text_label.h"
+#include "platform/render/texture.h"
 #include "platform/scene/layers.h"
 #include "platform/scene/node.h"
+#include "test_files.h"
 
 namespace velmora::platform {
 namespace {
-
-class FakeTexture : public Texture {
- public:
-  int width() const override { return 100; }
-  int height() const override { return 50; }
-};
 
 class RendererTest : public ::testing::Test {
  protected:
@@ -50,7 +46,7 @@ class RendererTest : public ::testing::Test {
 
   Engine engine;
   Camera* camera = nullptr;
-  std::shared_ptr<FakeTexture> texture = std::make_shared<FakeTexture>();
+  std::shared_ptr<SizeOnlyTexture> texture = std::make_shared<SizeOnlyTexture>(100, 50);
   std::shared_ptr<Sprite> sprite = std::make_shared<Sprite>();
   Renderer renderer;
 };

@@ -9,17 +9,6 @@
 namespace velmora::platform {
 namespace {
 
-class SizeOnlyTexture : public Texture {
- public:
-  SizeOnlyTexture(int w, int h) : w_(w), h_(h) {}
-  int width() const override { return w_; }
-  int height() const override { return h_; }
-
- private:
-  int w_;
-  int h_;
-};
-
 bool ReadPngSize(std::ifstream& in, int& w, int& h) {
   std::array<unsigned char, 24> header{};
   if (!in.read(reinterpret_cast<char*>(header.data()), header.size())) return false;

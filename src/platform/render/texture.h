@@ -25,6 +25,18 @@ class TextureSource {
                                         std::string* error) = 0;
 };
 
+// A texture that has a size and no pixels: what a run without a display draws with.
+class SizeOnlyTexture : public Texture {
+ public:
+  SizeOnlyTexture(int w, int h) : w_(w), h_(h) {}
+  int width() const override { return w_; }
+  int height() const override { return h_; }
+
+ private:
+  int w_;
+  int h_;
+};
+
 // Used without a display: reads only the picture's size (PNG header, SVG width and height), so
 // sprite names and bounds behave as in the game while nothing is drawn.
 class SizeOnlyTextureSource : public TextureSource {

@@ -96,6 +96,9 @@ void DesktopWindow::SaveScreenshot(const std::filesystem::path& dir) {
 
 void DesktopWindow::Run(Engine& engine, AppServices& services, InputQueue& input, const std::filesystem::path& screenshotDir) {
   SdlInputMapper mapper(input);
+  SDL_RendererInfo info{};
+  const bool vsync = SDL_GetRendererInfo(renderer_.get(), &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  constexpr double kFrameSeconds = 1.0 / 60.0;
   Uint64 last = SDL_GetPerformanceCounter();
   bool screenshotWanted = false;
   while (!services.quitRequested()) {
@@ -135,6 +138,11 @@ void DesktopWindow::Run(Engine& engine, AppServices& services, InputQueue& input
       screenshotWanted = false;
     }
     SDL_RenderPresent(renderer_.get());
+    if (!vsync) {
+      // Without vertical sync, keep to about 60 frames a second instead of spinning.
+      const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(SDL_GetPerformanceFrequency());
+      if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000.0));
+    }
   }
 }
 

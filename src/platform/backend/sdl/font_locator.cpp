@@ -53,6 +53,10 @@ const std::vector<std::string>& PreferredFontFamilies() {
 
 std::optional<FontFile> FindFont(const std::vector<std::string>& families) {
   if (!FcInit()) return std::nullopt;
+  // The font is looked up once at start-up; fontconfig's caches are not needed after that.
+  struct Finish {
+    ~Finish() { FcFini(); }
+  } finish;
   for (const std::string& family : families) {
     Pattern query(FcPatternCreate());
     FcPatternAddString(query.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
