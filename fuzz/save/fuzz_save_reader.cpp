@@ -1,7 +1,8 @@
 // Feeds arbitrary bytes to the save file reader, both as a whole file (Base64 outside) and as
 // the JSON inside it. Whatever reads must also survive a write and a second read unchanged, and
 // its flag maps must read back from their text forms. The save's own JSON reader and writer must
-// agree with nlohmann::json on every input.
+// agree with nlohmann::json on every input. The same bytes also go to the readers of the
+// preference arrays, which must give back what they read when written again.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/preferences/preference_arrays.h"
 #include "data/save/compact_json.h"
 #include "data/save/map_text_forms.h"
 #include "data/save/save_file_format.h"
@@ -44,6 +46,15 @@ void CheckJsonAgreesWithTheLibrary(std::string_view bytes) {
   if (velmora::WriteCompactJson(*ours) != theirs.dump()) std::abort();
 }
 
+void CheckPreferenceArrays(std::string_view bytes) {
+  if (const std::optional<std::vector<int>> ints = velmora::DecodeIntArray(bytes, nullptr)) {
+    if (velmora::DecodeIntArray(velmora::EncodeIntArray(*ints), nullptr) != ints) std::abort();
+  }
+  if (const std::optional<std::vector<bool>> bools = velmora::DecodeBoolArray(bytes, nullptr)) {
+    if (velmora::DecodeBoolArray(velmora::EncodeBoolArray(*bools), nullptr) != bools) std::abort();
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -56,5 +67,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (std::optional<velmora::SaveData> state = velmora::DecodeSaveFile(bytes, nullptr)) CheckRoundTrip(std::move(*state));
   if (std::optional<velmora::SaveData> state = velmora::SaveDataFromJsonText(bytes, nullptr)) CheckRoundTrip(std::move(*state));
   CheckJsonAgreesWithTheLibrary(bytes);
+  CheckPreferenceArrays(bytes);
   return 0;
 }
