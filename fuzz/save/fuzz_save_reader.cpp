@@ -6,9 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <string_view>
-
 #include <nlohmann/json.hpp>
+#include <string_view>
 
 #include "data/preferences/preference_arrays.h"
 #include "data/save/compact_json.h"
@@ -21,14 +20,16 @@ namespace {
 
 void CheckRoundTrip(velmora::SaveData data) {
   const std::string first = velmora::SaveDataToJsonText(data);
-  const std::optional<velmora::SaveData> again = velmora::DecodeSaveFile(velmora::EncodeSaveFile(data), nullptr);
+  const std::optional<velmora::SaveData> again =
+      velmora::DecodeSaveFile(velmora::EncodeSaveFile(data), nullptr);
   if (!again || velmora::SaveDataToJsonText(*again) != first) std::abort();
 
   velmora::RestoreMapsFromTextForms(data);
   velmora::StoreMapTextForms(data);
   velmora::SaveData reread = data;
   velmora::RestoreMapsFromTextForms(reread);
-  if (!(reread.gameBoolDatas == data.gameBoolDatas) || !(reread.gameIntDatas == data.gameIntDatas)) std::abort();
+  if (!(reread.gameBoolDatas == data.gameBoolDatas) || !(reread.gameIntDatas == data.gameIntDatas))
+    std::abort();
 }
 
 void CheckJsonAgreesWithTheLibrary(std::string_view bytes) {
@@ -64,8 +65,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  if (std::optional<velmora::SaveData> state = velmora::DecodeSaveFile(bytes, nullptr)) CheckRoundTrip(std::move(*state));
-  if (std::optional<velmora::SaveData> state = velmora::SaveDataFromJsonText(bytes, nullptr)) CheckRoundTrip(std::move(*state));
+  if (std::optional<velmora::SaveData> state = velmora::DecodeSaveFile(bytes, nullptr))
+    CheckRoundTrip(std::move(*state));
+  if (std::optional<velmora::SaveData> state = velmora::SaveDataFromJsonText(bytes, nullptr))
+    CheckRoundTrip(std::move(*state));
   CheckJsonAgreesWithTheLibrary(bytes);
   CheckPreferenceArrays(bytes);
   return 0;

@@ -1,10 +1,11 @@
+#include "data/save/save_file_store.h"
+
 #include <gtest/gtest.h>
 
 #include "data/encoding/base64.h"
 #include "data/nrbf/dictionary_extensions.h"
 #include "data/save/map_text_forms.h"
 #include "data/save/save_file_format.h"
-#include "data/save/save_file_store.h"
 #include "data/save/save_json.h"
 #include "log_capture.h"
 #include "save_printing.h"
@@ -223,7 +224,8 @@ TEST(SaveFileMaps, LoadingWithABrokenMapKeepsACopyOfTheFile) {
   ASSERT_EQ(files.size(), 2u);
   EXPECT_TRUE(files[1].starts_with("SAVE_V1.0.0.json.corrupt-")) << files[1];
   EXPECT_EQ(ReadFile(dir.path() / files[1]), bytes);
-  EXPECT_EQ(ReadFile(store.PathOf(Define::SAVE_FILE_NAME)), bytes) << "the file itself stays until the next save";
+  EXPECT_EQ(ReadFile(store.PathOf(Define::SAVE_FILE_NAME)), bytes)
+      << "the file itself stays until the next save";
 }
 
 }  // namespace

@@ -12,7 +12,9 @@ bool Restore(OrderedMap<V>& map, std::string& textForm, const char* name) {
   MapReadResult<V> result = DictionaryExtensions::Deserialize<V>(textForm);
   textForm.clear();
   map = std::move(result.map);
-  if (!result.ok()) platform::LogError(std::string("the saved ") + name + " could not be read, so it starts empty: " + result.error);
+  if (!result.ok())
+    platform::LogError(std::string("the saved ") + name +
+                       " could not be read, so it starts empty: " + result.error);
   return result.ok();
 }
 

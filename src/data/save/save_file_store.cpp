@@ -45,7 +45,8 @@ SaveData SaveFileStore::Load(std::string_view fileName) {
     if (std::optional<SaveData> loaded = DecodeSaveFile(*bytes, &error)) {
       data = std::move(*loaded);
     } else {
-      platform::LogError("save file " + path.string() + " is unreadable (" + error + "); starting a new game");
+      platform::LogError("save file " + path.string() + " is unreadable (" + error +
+                         "); starting a new game");
       SetAside(path, Aside::Move);
     }
   }
