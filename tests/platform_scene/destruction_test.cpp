@@ -118,6 +118,17 @@ TEST(Destruction, NeverAwakenedComponentsGetNoDestroyHooks) {
   EXPECT_TRUE(journal.empty());
 }
 
+TEST(Destruction, DestroyHooksMayStillUseTheEngineAtShutdown) {
+  Ref<Node> other;
+  {
+    Engine engine(VELMORA_SCENE_FIXTURES);
+    Node* second = engine.CreateNode("Second");
+    engine.CreateNode("First")->AddComponent<Chain>(second);
+    other = second->ref();
+  }
+  EXPECT_FALSE(other.IsSet());
+}
+
 TEST(Destruction, EngineShutdownDestroysEverything) {
   Journal journal;
   Ref<Node> kept;
@@ -130,6 +141,33 @@ TEST(Destruction, EngineShutdownDestroysEverything) {
   }
   EXPECT_FALSE(kept.IsSet());
   EXPECT_EQ(journal, (Journal{"k:Awake", "k:OnEnable", "k:OnDisable", "k:OnDestroy"}));
+}
+
+}  // namespace
+}  // namespace velmora::platform
+
+namespace velmora::platform {
+namespace {
+
+TEST(Destruction, ReparentingDecidesWhetherAChildGoesWithItsPendingParent) {
+  Engine engine(VELMORA_SCENE_FIXTURES);
+  Node* doomed = engine.CreateNode("Doomed");
+  Node* saved = doomed->CreateChild("Saved");
+  Node* joining = engine.CreateNode("Joining");
+  Node* shelter = engine.CreateNode("Shelter");
+  Destroy(*doomed);
+  EXPECT_TRUE(saved->isDestroying());
+
+  saved->SetParent(shelter);
+  joining->SetParent(doomed);
+  EXPECT_FALSE(saved->isDestroying());
+  EXPECT_TRUE(joining->isDestroying());
+  EXPECT_EQ(engine.Find("Shelter/Saved"), saved);
+
+  Ref<Node> savedRef(saved), joiningRef(joining);
+  engine.Tick(0.016f);
+  EXPECT_TRUE(savedRef.IsSet());
+  EXPECT_FALSE(joiningRef.IsSet());
 }
 
 }  // namespace

@@ -75,6 +75,8 @@ TEST_F(ResourceStoreTest, LoadTextReadsTheTxtFileOrLogs) {
   testing::LogCapture log;
   ResourceStore store(root_);
   EXPECT_EQ(store.LoadText("Text/items"), "item001\tKey\n");
+  Write(root_ / "Text" / "marked.txt", "\xEF\xBB\xBFitem002\tNote\n");
+  EXPECT_EQ(store.LoadText("Text/marked"), "item002\tNote\n") << "the byte order mark is dropped";
   EXPECT_FALSE(store.LoadText("Text/nothing").has_value());
   EXPECT_FALSE(store.LoadText("Text/escape").has_value());
   EXPECT_TRUE(log.Contains("Text resource \"Text/nothing\" not found"));

@@ -37,6 +37,9 @@ TEST(SendMessage, WithoutReceiverWarnsAndReportsFalse) {
   Listener* listener = node->AddComponent<Listener>(&heard, "l");
   EXPECT_FALSE(node->SendMessage("NoSuchHandler", 1));
   EXPECT_TRUE(log.Contains("SendMessage \"NoSuchHandler\" found no handler on \"Fader\""));
+  log.lines.clear();
+  EXPECT_FALSE(node->SendMessage("Quiet", 1, Node::Receiver::Optional));
+  EXPECT_TRUE(log.lines.empty());
 
   Destroy(*listener);
   EXPECT_FALSE(node->SendMessage("SetValue", 1)) << "a component on its way out takes no messages";

@@ -15,7 +15,7 @@ namespace {
 
 // Far beyond any real flag map (a few hundred short keys take a few kilobytes), and small enough
 // that a hostile text cannot make the reader hold much memory.
-constexpr std::size_t kLongestStream = 8 * 1024 * 1024;
+constexpr std::size_t kLongestStream = 4 * 1024 * 1024;
 
 }  // namespace
 

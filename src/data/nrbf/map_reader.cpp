@@ -122,9 +122,11 @@ class MapInterpreter {
       if (hashSize != 0) return Fail("the dictionary has a hash size but no pairs");
       return true;
     }
-    if (array->kind != GraphObject::Kind::Array) return Fail("the dictionary's pairs are not an array");
+    if (array->kind != GraphObject::Kind::Array)
+      return Fail("the dictionary's pairs are not an array");
     const TypeInfo& element = array->elementType;
-    if ((element.binaryType != BinaryType::SystemClass && element.binaryType != BinaryType::Class) ||
+    if ((element.binaryType != BinaryType::SystemClass &&
+         element.binaryType != BinaryType::Class) ||
         !IsPairTypeName(element.className, MapValue<V>::kType)) {
       return Fail("the dictionary's pair array has elements of another type");
     }

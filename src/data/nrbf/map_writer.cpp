@@ -17,8 +17,12 @@ constexpr std::int32_t kComparerId = 2;
 constexpr std::int32_t kPairArrayId = 3;
 constexpr std::size_t kFirstBufferSize = 256;
 
-void WriteRecordType(ByteWriter& out, RecordType type) { out.Byte(static_cast<std::uint8_t>(type)); }
-void WriteBinaryType(ByteWriter& out, BinaryType type) { out.Byte(static_cast<std::uint8_t>(type)); }
+void WriteRecordType(ByteWriter& out, RecordType type) {
+  out.Byte(static_cast<std::uint8_t>(type));
+}
+void WriteBinaryType(ByteWriter& out, BinaryType type) {
+  out.Byte(static_cast<std::uint8_t>(type));
+}
 void WritePrimitiveType(ByteWriter& out, PrimitiveType type) {
   out.Byte(static_cast<std::uint8_t>(type));
 }

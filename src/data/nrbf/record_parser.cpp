@@ -69,7 +69,8 @@ class Parser {
         default: {
           Value ignored;
           if (!IsObjectRecord(type)) {
-            return reader_.Fail("record type " + Number(type) + " is not part of a flag or number map");
+            return reader_.Fail("record type " + Number(type) +
+                                " is not part of a flag or number map");
           }
           if (!ReadObjectRecord(static_cast<RecordType>(type), ignored)) return false;
         }
@@ -124,7 +125,8 @@ class Parser {
         }
         default:
           if (!IsObjectRecord(type)) {
-            return reader_.Fail("record type " + Number(type) + " is not part of a flag or number map");
+            return reader_.Fail("record type " + Number(type) +
+                                " is not part of a flag or number map");
           }
           return ReadObjectRecord(static_cast<RecordType>(type), out);
       }
@@ -241,7 +243,8 @@ class Parser {
     }
     // Every element takes at least one byte.
     if (length < 0 || static_cast<std::size_t>(length) > reader_.remaining()) {
-      return reader_.Fail("an array claims " + Number(length) + " elements, more than the bytes left");
+      return reader_.Fail("an array claims " + Number(length) +
+                          " elements, more than the bytes left");
     }
     object.kind = GraphObject::Kind::Array;
     object.declaredCount = static_cast<std::size_t>(length);
@@ -279,7 +282,8 @@ class Parser {
     if (!reader_.ReadByte(type)) return false;
     if (type != static_cast<std::uint8_t>(PrimitiveType::Boolean) &&
         type != static_cast<std::uint8_t>(PrimitiveType::Int32)) {
-      return reader_.Fail("primitive type " + Number(type) + " has no place in a flag or number map");
+      return reader_.Fail("primitive type " + Number(type) +
+                          " has no place in a flag or number map");
     }
     out = static_cast<PrimitiveType>(type);
     return true;
@@ -302,7 +306,8 @@ class Parser {
     std::int32_t id = 0;
     std::string name;
     if (!reader_.ReadInt32(id) || !reader_.ReadString(name)) return false;
-    if (!libraries_.insert(id).second) return reader_.Fail("library id " + Number(id) + " is given twice");
+    if (!libraries_.insert(id).second)
+      return reader_.Fail("library id " + Number(id) + " is given twice");
     return true;
   }
 

@@ -39,6 +39,9 @@ struct DrawItem {
   TextStyle style;
   Rect box;
   float verticalAnchor = 0.0f;
+  // With `clipped`, only the part inside `clip` shows (a scroll view's viewport).
+  bool clipped = false;
+  Rect clip;
 };
 
 using DrawList = std::vector<DrawItem>;

@@ -10,6 +10,7 @@ namespace velmora::platform {
 namespace {
 
 constexpr std::string_view kTextExtension = ".txt";
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
 // A resource name is relative, "/"-separated, with no empty, "." or ".." segment.
 bool IsWellFormedName(std::string_view name) {
@@ -90,7 +91,12 @@ std::optional<std::string> ResourceStore::LoadText(std::string_view name) const 
     return std::nullopt;
   }
   auto text = ReadWholeFile(*file);
-  if (!text) LogError("Text resource \"" + std::string(name) + "\" could not be read");
+  if (!text) {
+    LogError("Text resource \"" + std::string(name) + "\" could not be read");
+    return text;
+  }
+  // Editors like to start UTF-8 files with a byte order mark; it is not part of the first cell.
+  if (text->starts_with(kUtf8ByteOrderMark)) text->erase(0, kUtf8ByteOrderMark.size());
   return text;
 }
 

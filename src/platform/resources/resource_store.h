@@ -36,8 +36,8 @@ class ResourceStore {
   std::optional<std::filesystem::path> Resolve(std::string_view name,
                                                const std::vector<std::string>& extensions) const;
 
-  // A text resource: "Text/items" is the file Text/items.txt. Nothing (and a log line) when it
-  // is missing or refused.
+  // A text resource: "Text/items" is the file Text/items.txt, without a leading UTF-8 byte
+  // order mark. Nothing (and a log line) when it is missing or refused.
   std::optional<std::string> LoadText(std::string_view name) const;
 
   // Builds the template "Templates/NAME" (file Templates/NAME.json) fresh under `parent`, or at

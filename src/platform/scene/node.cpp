@@ -4,20 +4,10 @@
 
 #include "platform/core/log.h"
 #include "platform/engine/engine.h"
+#include "platform/scene/node_path.h"
 #include "platform/scene/scene.h"
 
 namespace velmora::platform {
-namespace {
-
-// The next "/"-separated segment of `path`, advancing it.
-std::string_view NextSegment(std::string_view& path) {
-  const std::size_t slash = path.find('/');
-  std::string_view segment = path.substr(0, slash);
-  path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
-  return segment;
-}
-
-}  // namespace
 
 Node::Node(Engine& engine, std::string name) : engine_(&engine), name_(std::move(name)) {}
 
@@ -121,9 +111,10 @@ void Node::InsertChild(std::unique_ptr<Node> child, std::size_t index) {
   children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), std::move(child));
 }
 
-void Node::MarkSubtreeDestroying() {
-  MarkDestroying();
-  for (auto& c : children_) c->MarkSubtreeDestroying();
+void Node::RecomputeDestroying() {
+  const Node* p = parent();
+  SetDestroying(destroyRequested_ || (p && p->isDestroying()));
+  for (auto& c : children_) c->RecomputeDestroying();
 }
 
 void Node::SetSceneRecursive(Scene* scene) {
@@ -153,6 +144,8 @@ void Node::SetParent(Node* newParent, bool keepWorldPlacement) {
   std::unique_ptr<Node> self = Detach();
   if (!self) return;  // a detached root has no owner to take it from
   holder->InsertChild(std::move(self), holder->children_.size());
+  // Leaving a parent whose destruction is pending saves the node; joining one dooms it.
+  RecomputeDestroying();
   if (scene_ != holder->scene_) SetSceneRecursive(holder->scene_);
 
   if (keepWorldPlacement) {
@@ -178,8 +171,8 @@ Node* Node::AdoptChild(std::unique_ptr<Node> child) {
   if (!child) return nullptr;
   Node* raw = child.get();
   if (tornDown_) raw->tornDown_ = true;
-  if (isDestroying()) raw->MarkSubtreeDestroying();
   InsertChild(std::move(child), children_.size());
+  if (isDestroying() || raw->isDestroying()) raw->RecomputeDestroying();
   raw->SetSceneRecursive(scene_);
   if (scene_) {
     engine_->scenes().RefreshActivation(*raw);
@@ -244,7 +237,7 @@ Node* Node::Find(std::string_view path) const {
   }
   const Node* current = this;
   while (!path.empty()) {
-    const std::string_view segment = NextSegment(path);
+    const std::string_view segment = NextPathSegment(path);
     const Node* next = nullptr;
     for (const auto& c : current->children_) {
       if (!c->isDestroying() && c->name_ == segment) {
@@ -276,7 +269,7 @@ Component* Node::AttachComponent(std::unique_ptr<Component> component) {
   return raw;
 }
 
-bool Node::SendMessage(std::string_view handler, const Value& arg) {
+bool Node::SendMessage(std::string_view handler, const Value& arg, Receiver receiver) {
   bool taken = false;
   // Handlers may add components; walk by index over the ones present now.
   const std::size_t count = components_.size();
@@ -285,7 +278,7 @@ bool Node::SendMessage(std::string_view handler, const Value& arg) {
     if (c->isDestroying()) continue;
     taken = c->Invoke(handler, arg) || taken;
   }
-  if (!taken) LogWarning("SendMessage \"" + std::string(handler) + "\" found no handler on \"" + path() + "\"");
+  if (!taken && receiver == Receiver::Required) LogWarning("SendMessage \"" + std::string(handler) + "\" found no handler on \"" + path() + "\"");
   return taken;
 }
 

@@ -135,9 +135,12 @@ class Node : public SceneObject {
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
+  // Whether a message nobody takes deserves a warning.
+  enum class Receiver { Required, Optional };
+
   // Calls the handler of that name on every component of this node that has one, in component
-  // order. False (and a warning) when no component took it.
-  bool SendMessage(std::string_view handler, const Value& arg = {});
+  // order. False when no component took it (with a warning unless the receiver is optional).
+  bool SendMessage(std::string_view handler, const Value& arg = {}, Receiver receiver = Receiver::Required);
 
   // Requests destruction of every child at the end of the frame.
   void DestroyAllChildren();
@@ -166,7 +169,8 @@ class Node : public SceneObject {
   void InsertChild(std::unique_ptr<Node> child, std::size_t index);
   void SetSceneRecursive(Scene* scene);
   void RecomputeActiveFlags();
-  void MarkSubtreeDestroying();
+  // A node is on its way out when its own destruction or an ancestor's was requested.
+  void RecomputeDestroying();
   bool IsTornDown() const;
 
   Engine* engine_;
@@ -177,6 +181,7 @@ class Node : public SceneObject {
   bool activeInHierarchy_ = true;
   bool isSceneRoot_ = false;  // the hidden holder of a scene's top-level nodes
   bool tornDown_ = false;     // end-of-frame destruction under way
+  bool destroyRequested_ = false;
   int layer_ = 0;
   std::vector<std::unique_ptr<Node>> children_;
   std::vector<std::unique_ptr<Component>> components_;

@@ -25,9 +25,13 @@ SceneManager::SceneManager(Engine& engine)
       kept_(std::make_unique<Scene>(engine, kKeptSceneName)),
       active_(std::make_unique<Scene>(engine, "")) {}
 
-SceneManager::~SceneManager() {
+SceneManager::~SceneManager() = default;
+
+void SceneManager::Shutdown() {
   ClearScene(*active_);
   ClearScene(*kept_);
+  CarryOutDestruction();
+  pendingLoad_.reset();
 }
 
 void SceneManager::KeepAcrossScenes(Node& node) {
@@ -113,8 +117,9 @@ void SceneManager::RefreshActivation(Node& node) {
 }
 
 void SceneManager::RequestDestroy(Node& node) {
-  if (node.isSceneRoot_ || node.isDestroying()) return;
-  node.MarkSubtreeDestroying();
+  if (node.isSceneRoot_ || node.destroyRequested_) return;
+  node.destroyRequested_ = true;
+  node.RecomputeDestroying();
   nodesToDestroy_.emplace_back(&node);
   listsDirty_ = true;
 }

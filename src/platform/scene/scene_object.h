@@ -24,6 +24,7 @@ class SceneObject {
 
  protected:
   void MarkDestroying() { destroying_ = true; }
+  void SetDestroying(bool destroying) { destroying_ = destroying; }
 
  private:
   std::shared_ptr<Liveness> liveness_;

@@ -16,14 +16,17 @@ void CanvasRegistry::Remove(Canvas& canvas) { std::erase(canvases_, &canvas); }
 
 const std::vector<Canvas*>& CanvasRegistry::canvases() const {
   if (!sorted_) {
-    std::stable_sort(canvases_.begin(), canvases_.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    const auto byOrder = [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; };
+    // Checked first: the sort itself takes a buffer, and the order rarely changes.
+    if (!std::is_sorted(canvases_.begin(), canvases_.end(), byOrder)) {
+      std::stable_sort(canvases_.begin(), canvases_.end(), byOrder);
+    }
     sorted_ = true;
   }
   return canvases_;
 }
 
-void CanvasRegistry::Tick(Engine&) {
+void CanvasRegistry::UpdateLayouts() {
   // sortingOrder is a plain field that may change at any time.
   sorted_ = false;
   for (Canvas* canvas : canvases()) canvas->UpdateLayout();

@@ -4,18 +4,33 @@
 #include <cmath>
 
 #include "platform/backend/sdl/sdl_textures.h"
+#include "platform/core/design_screen.h"
 
 namespace velmora::platform {
 
 Uint8 ToByte(float channel) { return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f)); }
 
 void SdlDrawer::Draw(const DrawList& list) {
+  bool clipped = false;
+  Rect clip;
   for (const DrawItem& item : list) {
+    if (item.clipped != clipped || (clipped && !(item.clip == clip))) {
+      clipped = item.clipped;
+      clip = item.clip;
+      const SDL_Rect area = clipped ? SDL_Rect{static_cast<int>(std::floor(clip.x)), static_cast<int>(std::floor(clip.y)),
+                                               static_cast<int>(std::ceil(clip.w)), static_cast<int>(std::ceil(clip.h))}
+                                    : SDL_Rect{0, 0, static_cast<int>(kDesignScreenWidth), static_cast<int>(kDesignScreenHeight)};
+      SDL_RenderSetClipRect(renderer_, &area);
+    }
     switch (item.kind) {
       case DrawItem::Kind::Sprite: DrawSprite(item); break;
       case DrawItem::Kind::Text: DrawText(item); break;
       case DrawItem::Kind::Fill: DrawFill(item); break;
     }
+  }
+  if (clipped) {
+    const SDL_Rect all{0, 0, static_cast<int>(kDesignScreenWidth), static_cast<int>(kDesignScreenHeight)};
+    SDL_RenderSetClipRect(renderer_, &all);
   }
 }
 

@@ -1,20 +1,21 @@
 #include "platform/backend/sdl/text_cache.h"
 
-#include <sstream>
+#include <functional>
 
 namespace velmora::platform {
 
-std::string TextCache::KeyOf(const std::string& text, const TextStyle& style) {
-  std::ostringstream key;
-  key << style.pixelSize << '|' << style.boxWidth << '|' << static_cast<int>(style.alignment) << '|'
-      << style.lineSpacing << '|' << text;
-  return key.str();
+size_t TextCache::KeyHash::operator()(const KeyView& k) const {
+  size_t h = std::hash<std::string_view>()(k.text);
+  for (size_t part : {std::hash<int>()(k.style.pixelSize), std::hash<float>()(k.style.boxWidth),
+                      std::hash<int>()(static_cast<int>(k.style.alignment)), std::hash<float>()(k.style.lineSpacing)}) {
+    h ^= part + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+  }
+  return h;
 }
 
 const TextCache::Entry* TextCache::Get(const std::string& text, const TextStyle& style) {
   if (text.empty()) return nullptr;
-  const std::string key = KeyOf(text, style);
-  auto it = entries_.find(key);
+  auto it = entries_.find(KeyView{text, style});
   if (it == entries_.end()) {
     SurfacePtr surface = RasterizeText(fonts_, text, style);
     if (!surface) return nullptr;
@@ -25,7 +26,7 @@ const TextCache::Entry* TextCache::Get(const std::string& text, const TextStyle&
     SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
     entry.width = surface->w;
     entry.height = surface->h;
-    it = entries_.emplace(key, std::move(entry)).first;
+    it = entries_.emplace(Key{text, style}, std::move(entry)).first;
   }
   it->second.lastUsedFrame = frame_;
   return &it->second;

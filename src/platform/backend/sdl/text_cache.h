@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "platform/backend/sdl/text_rasterizer.h"
@@ -31,11 +32,29 @@ class TextCache {
   uint64_t rasterizedCount() const { return rasterized_; }
 
  private:
-  static std::string KeyOf(const std::string& text, const TextStyle& style);
+  // Looked up by a view of the text, so a hit copies nothing.
+  struct KeyView {
+    std::string_view text;
+    TextStyle style;
+  };
+  struct Key {
+    std::string text;
+    TextStyle style;
+    operator KeyView() const { return {text, style}; }
+  };
+  struct KeyHash {
+    using is_transparent = void;
+    size_t operator()(const KeyView& k) const;
+    size_t operator()(const Key& k) const { return (*this)(KeyView(k)); }
+  };
+  struct KeyEqual {
+    using is_transparent = void;
+    bool operator()(const KeyView& a, const KeyView& b) const { return a.text == b.text && a.style == b.style; }
+  };
 
   SDL_Renderer* renderer_;
   FontSet& fonts_;
-  std::unordered_map<std::string, Entry> entries_;
+  std::unordered_map<Key, Entry, KeyHash, KeyEqual> entries_;
   uint64_t frame_ = 0;
   uint64_t rasterized_ = 0;
 };

@@ -1,0 +1,191 @@
+#include <map>
+
+#include "platform/services/desktop_ads.h"
+#include "platform/services/desktop_app_services.h"
+#include "platform/services/desktop_share.h"
+#include "platform/services/doubles/fake_app_services.h"
+#include "runtime_fixture.h"
+
+namespace velmora::platform {
+namespace {
+
+using Env = std::map<std::string, std::string>;
+
+EnvLookup LookupIn(const Env& env) {
+  return [&env](const char* name) -> const char* {
+    auto it = env.find(name);
+    return it == env.end() ? nullptr : it->second.c_str();
+  };
+}
+
+struct LocaleCase {
+  const char* name;
+  Env env;
+  SystemLanguage expected;
+};
+
+class Locale : public ::testing::TestWithParam<LocaleCase> {};
+
+TEST_P(Locale, PicksTheLanguage) {
+  EXPECT_EQ(LanguageFromLocale(LookupIn(GetParam().env)), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Locale,
+    ::testing::Values(LocaleCase{"AllJapanese", {{"LC_ALL", "ja_JP.UTF-8"}, {"LANG", "en_GB.UTF-8"}}, SystemLanguage::Japanese},
+                      LocaleCase{"AllWinsOverLang", {{"LC_ALL", "C"}, {"LANG", "ja_JP.UTF-8"}}, SystemLanguage::English},
+                      LocaleCase{"MessagesBeforeLang", {{"LC_MESSAGES", "ja"}, {"LANG", "en_US"}}, SystemLanguage::Japanese},
+                      LocaleCase{"EmptyIsSkipped", {{"LC_ALL", ""}, {"LANG", "JA_jp"}}, SystemLanguage::Japanese},
+                      LocaleCase{"NothingSet", {}, SystemLanguage::English},
+                      LocaleCase{"German", {{"LANG", "de_DE.UTF-8"}}, SystemLanguage::English}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DesktopApp, TheCommandLineLanguageWins) {
+  const Env env{{"LANG", "ja_JP.UTF-8"}};
+  DesktopAppServices chosen(DesktopAppServices::Options{SystemLanguage::English, LookupIn(env), {}});
+  DesktopAppServices fromLocale(DesktopAppServices::Options{std::nullopt, LookupIn(env), {}});
+  EXPECT_EQ(chosen.language(), SystemLanguage::English);
+  EXPECT_EQ(fromLocale.language(), SystemLanguage::Japanese);
+  EXPECT_EQ(fromLocale.languageName(), "Japanese");
+  EXPECT_EQ(fromLocale.version(), VELMORA_VERSION);
+  EXPECT_FALSE(fromLocale.operatingSystem().empty());
+  EXPECT_FALSE(fromLocale.deviceModel().empty());
+}
+
+TEST(DesktopApp, OnlyWebAndMailAddressesAreOpened) {
+  std::vector<std::string> opened;
+  DesktopAppServices app(DesktopAppServices::Options{SystemLanguage::English, {}, [&](const std::string& a) {
+                                                       opened.push_back(a);
+                                                       return true;
+                                                     }});
+  const std::vector<std::pair<std::string, bool>> cases = {
+      {"https://example.org/app", true},   {"HTTP://example.org", true},   {"mailto:help@example.org?subject=a%20b", true},
+      {"file:///etc/passwd", false},        {"javascript:alert(1)", false}, {"--help", false},
+      {"https://example.org\n--x", false}, {"", false},                     {"/usr/bin/xterm", false}};
+  for (const auto& [address, allowed] : cases) EXPECT_EQ(app.OpenAddress(address), allowed) << address;
+  EXPECT_EQ(opened.size(), 3u);
+}
+
+TEST(DesktopApp, TheSafeAreaIsTheWholeWindow) {
+  DesktopAppServices app(DesktopAppServices::Options{SystemLanguage::English, {}, {}});
+  app.SetScreenSize({1080, 1920});
+  EXPECT_EQ(app.screenSize(), (Vec2{1080, 1920}));
+  EXPECT_EQ(app.safeArea(), (Rect{0, 0, 1080, 1920}));
+}
+
+class AppEventsTest : public testing::RuntimeTest {
+ protected:
+  AppServices& app() { return engine_.Service<AppServices>(); }
+};
+
+TEST_F(AppEventsTest, TheBackKeyIsDownForOneFrame) {
+  app().NotifyBackKey();
+  EXPECT_FALSE(app().backKeyDown()) << "it belongs to the next frame";
+  Frames(1);
+  EXPECT_TRUE(app().backKeyDown());
+  Frames(1);
+  EXPECT_FALSE(app().backKeyDown());
+}
+
+TEST_F(AppEventsTest, FocusListenersHearChangesUntilRemoved) {
+  std::vector<AppEvent> heard;
+  const int id = app().AddListener([&](AppEvent e) { heard.push_back(e); });
+  app().Notify(AppEvent::FocusLost);
+  EXPECT_FALSE(app().hasFocus());
+  app().Notify(AppEvent::FocusGained);
+  app().RemoveListener(id);
+  app().Notify(AppEvent::Paused);
+  EXPECT_TRUE(app().hasFocus());
+  EXPECT_EQ(heard, (std::vector<AppEvent>{AppEvent::FocusLost, AppEvent::FocusGained}));
+  app().RequestQuit();
+  EXPECT_TRUE(app().quitRequested());
+}
+
+class DesktopAdsTest : public testing::RuntimeTest {
+ protected:
+  DesktopAdsTest() {
+    RuntimeServices services;
+    services.ads = std::make_unique<DesktopAdServices>();
+    InstallRuntime(desktop_, std::move(services));
+    ads_ = static_cast<DesktopAdServices*>(&desktop_.Service<AdServices>());
+    video_ = ads_->CreateRewardedVideo("test");
+    video_->SetListener([this](RewardedVideoEvent e) { events_.push_back(e); });
+  }
+  void Seconds(float s) {
+    for (int i = 0; i < static_cast<int>(s * 60.0f + 0.5f); ++i) desktop_.Tick(testing::kStep);
+  }
+  DesktopRewardedVideo& video() { return static_cast<DesktopRewardedVideo&>(*video_); }
+
+  Engine desktop_{VELMORA_RUNTIME_FIXTURES};
+  DesktopAdServices* ads_;
+  std::unique_ptr<RewardedVideo> video_;
+  std::vector<RewardedVideoEvent> events_;
+};
+
+TEST_F(DesktopAdsTest, WatchingTheCountdownEarnsTheReward) {
+  EXPECT_FALSE(video_->Show()) << "nothing loaded";
+  video_->Load();
+  EXPECT_FALSE(video_->ready());
+  Seconds(0.5f);
+  ASSERT_TRUE(video_->ready());
+  ASSERT_TRUE(video_->Show());
+  EXPECT_EQ(ads_->playingVideo(), &video());
+  Seconds(2.0f);
+  EXPECT_NEAR(video().secondsLeft(), 3.0f, 0.02f);
+  Seconds(3.0f);
+  EXPECT_EQ(events_, (std::vector<RewardedVideoEvent>{RewardedVideoEvent::Loaded, RewardedVideoEvent::Opened,
+                                                      RewardedVideoEvent::Rewarded, RewardedVideoEvent::Closed}));
+  EXPECT_EQ(video().state(), DesktopRewardedVideo::State::Idle);
+  EXPECT_EQ(ads_->playingVideo(), nullptr);
+}
+
+TEST_F(DesktopAdsTest, ClosingEarlyGivesNoReward) {
+  video_->Load();
+  Seconds(0.5f);
+  video_->Show();
+  Seconds(1.0f);
+  video().Close();
+  Seconds(6.0f);
+  EXPECT_EQ(events_, (std::vector<RewardedVideoEvent>{RewardedVideoEvent::Loaded, RewardedVideoEvent::Opened,
+                                                      RewardedVideoEvent::Closed}));
+}
+
+TEST_F(DesktopAdsTest, InterstitialNeedsALoadAndBannersOnlyLog) {
+  auto interstitial = ads_->CreateInterstitial("inter");
+  std::vector<InterstitialEvent> heard;
+  interstitial->SetListener([&](InterstitialEvent e) { heard.push_back(e); });
+  interstitial->Show();
+  interstitial->Load();
+  interstitial->Show();
+  EXPECT_EQ(heard, (std::vector<InterstitialEvent>{InterstitialEvent::ShowFailed, InterstitialEvent::Loaded,
+                                                   InterstitialEvent::Shown, InterstitialEvent::Dismissed}));
+  auto banner = ads_->CreateBanner("/1234567/1234567", BannerPosition::Top);
+  banner->Load();
+  banner->Show();
+  EXPECT_TRUE(banner->shown());
+  banner->Hide();
+  EXPECT_FALSE(banner->shown());
+  EXPECT_TRUE(Logged("top banner /1234567/1234567 shown"));
+}
+
+TEST(DesktopShare, TheMessageGoesToTheClipboard) {
+  FakeAppServices app;
+  DesktopShareService share(app);
+  share.ShareText("App Share", "Let's escape!\nhttps://example.org");
+  share.ShareWithImage("Look", "https://example.org", "/tmp/shareimage.png");
+  EXPECT_EQ(app.clipboardTexts,
+            (std::vector<std::string>{"Let's escape!\nhttps://example.org", "Look\nhttps://example.org"}));
+}
+
+TEST(OfflineBoard, EveryCallReportsFailure) {
+  OfflineLeaderboard board;
+  std::vector<bool> results;
+  board.Authenticate([&](bool ok) { results.push_back(ok); });
+  board.ReportScore("board", 10, [&](bool ok) { results.push_back(ok); });
+  board.ReportProgress("first", 100.0f, [&](bool ok) { results.push_back(ok); });
+  board.ReportScore("board", 10, nullptr);
+  EXPECT_EQ(results, (std::vector<bool>{false, false, false}));
+}
+
+}  // namespace
+}  // namespace velmora::platform
