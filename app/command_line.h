@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/backend/sdl/desktop_app_services.h"
+#include "platform/backend/sdl/safe_area.h"
+#include "platform/services/app_services.h"
 
 namespace velmora::app {
 

@@ -1,5 +1,7 @@
 #include "velmora_app.h"
 
+#include <SDL.h>
+
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -8,11 +10,15 @@
 #include "platform/backend/headless/driver_script.h"
 #include "platform/backend/headless/headless_runner.h"
 #include "platform/backend/sdl/desktop_window.h"
+#include "platform/backend/sdl/safe_area.h"
 #include "platform/backend/sdl/image_file.h"
 #include "platform/backend/sdl/sdl_mixer.h"
 #include "platform/core/log.h"
 #include "platform/engine/engine.h"
 #include "platform/input/pointer_event.h"
+#include "platform/runtime/runtime.h"
+#include "platform/services/desktop_share.h"
+#include "platform/storage/user_dirs.h"
 
 namespace velmora::app {
 namespace {
@@ -24,11 +30,26 @@ bool HasScene(const std::filesystem::path& content, const std::string& scene) {
   return std::filesystem::is_regular_file(content / "Scenes" / (scene + ".json"), ec);
 }
 
-void AddServices(Engine& engine, const Options& options, std::unique_ptr<platform::Mixer> mixer) {
-  const platform::SystemLanguage language = options.language.value_or(platform::LanguageFromEnvironment());
-  engine.AddService<platform::InputQueue>(std::make_unique<platform::InputQueue>());
-  engine.AddService<platform::AppServices>(std::make_unique<platform::DesktopAppServices>(language, options.safeArea));
-  engine.AddService<platform::Mixer>(std::move(mixer));
+// --data-dir and --config-dir replace the XDG folders for everything that saves.
+void ApplyUserDirs(const Options& options) {
+  platform::UserDirs dirs = platform::CurrentUserDirs();
+  if (!options.dataDir.empty()) dirs.data = options.dataDir;
+  if (!options.configDir.empty()) dirs.config = options.configDir;
+  platform::SetUserDirs(dirs);
+}
+
+// The desktop services, with the player's language, the simulated notch and `mixer`.
+platform::RuntimeServices DesktopServices(const Options& options, std::unique_ptr<platform::Mixer> mixer,
+                                          platform::DesktopAppServices*& app) {
+  platform::RuntimeServices services = platform::RuntimeServices::Desktop();
+  platform::DesktopAppServices::Options appOptions;
+  appOptions.language = options.language;
+  auto notched = std::make_unique<platform::NotchedDesktopAppServices>(std::move(appOptions), options.safeArea);
+  app = notched.get();
+  services.share = std::make_unique<platform::DesktopShareService>(*notched);
+  services.app = std::move(notched);
+  services.mixer = std::move(mixer);
+  return services;
 }
 
 bool Screenshot(Engine& engine, platform::SdlGraphics& graphics, const std::filesystem::path& file) {
@@ -79,8 +100,9 @@ int RunHeadless(const Options& options, const StartPoint& start) {
   if (!target.ok()) return 1;
   platform::SdlGraphics graphics(target.renderer());
   Engine engine(start.contentDir);
+  platform::DesktopAppServices* app = nullptr;
+  platform::InstallRuntime(engine, DesktopServices(options, std::make_unique<platform::RecordingMixer>(), app));
   graphics.Install(engine);
-  AddServices(engine, options, std::make_unique<platform::RecordingMixer>());
   if (!options.script.empty()) {
     if (!options.scene.empty() && !engine.scenes().LoadSceneNow(start.scene)) return 1;
     return RunScript(engine, graphics, options.script);
@@ -92,22 +114,22 @@ int RunHeadless(const Options& options, const StartPoint& start) {
 }
 
 int RunWindowed(const Options& options, const StartPoint& start) {
-  const platform::SystemLanguage language = options.language.value_or(platform::LanguageFromEnvironment());
-  auto window = platform::DesktopWindow::Open(AppTitle(language), options.fullscreen);
-  if (!window) return 1;
   auto mixer = std::make_unique<platform::SdlMixer>();
   platform::Mixer* sound = mixer.get();
+  platform::DesktopAppServices* app = nullptr;
+  platform::RuntimeServices services = DesktopServices(options, std::move(mixer), app);
+  auto window = platform::DesktopWindow::Open(AppTitle(app->language()), options.fullscreen);
+  if (!window) return 1;
   Engine engine(start.contentDir);
+  platform::InstallRuntime(engine, std::move(services));
   window->graphics().Install(engine);
-  AddServices(engine, options, std::move(mixer));
-  auto& services = engine.Service<platform::AppServices>();
-  services.AddListener([sound](platform::AppEvent event) {
+  app->SetClipboardSink([](std::string_view text) { SDL_SetClipboardText(std::string(text).c_str()); });
+  app->AddListener([sound](platform::AppEvent event) {
     if (event == platform::AppEvent::Paused) sound->SetPaused(true);
     if (event == platform::AppEvent::Resumed) sound->SetPaused(false);
   });
   if (!engine.scenes().LoadSceneNow(start.scene)) return 1;
-  const std::filesystem::path shots = options.dataDir.empty() ? std::filesystem::current_path() : options.dataDir;
-  window->Run(engine, services, engine.Service<platform::InputQueue>(), shots);
+  window->Run(engine, *app, engine.Service<platform::InputQueue>(), platform::PersistentDataDir());
   return 0;
 }
 
@@ -132,6 +154,7 @@ StartPoint ChooseStartPoint(const Options& options, const std::filesystem::path&
 }
 
 int RunVelmora(const Options& options) {
+  ApplyUserDirs(options);
   const StartPoint start = ChooseStartPoint(options, VELMORA_DEFAULT_CONTENT_DIR, VELMORA_GALLERY_CONTENT_DIR);
   return options.headless ? RunHeadless(options, start) : RunWindowed(options, start);
 }

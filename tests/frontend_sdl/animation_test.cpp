@@ -4,6 +4,7 @@
 #include "platform/render/animator.h"
 #include "platform/render/graphic.h"
 #include "platform/render/render_module.h"
+#include "platform/runtime/runtime.h"
 #include "platform/scene/node.h"
 #include "test_files.h"
 
@@ -79,6 +80,7 @@ TEST_F(AnimationTest, InvalidClipIsRefusedWithItsFileName) {
 
 TEST(CurtainClips, GalleryCurtainClosesAndOpens) {
   Engine engine(VELMORA_TEST_FIXTURES "/gallery");
+  InstallRuntime(engine, RuntimeServices::ForTests());
   InstallRenderModule(engine);
   ASSERT_TRUE(engine.scenes().LoadSceneNow("Gallery"));
   Node* curtain = engine.Find("Curtain");

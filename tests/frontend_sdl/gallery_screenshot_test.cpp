@@ -72,7 +72,7 @@ TEST(GalleryScreenshot, ShowsThePicturesAndTheTextOfEachLanguage) {
   const Probe probes[] = {
       {715, 37, {0, 255, 0}, 2, "swatch"},
       {375, 5, {27, 42, 65}, 4, "background top"},
-      {375, 1330, {12, 20, 32}, 4, "background bottom"},
+      {745, 1330, {12, 20, 32}, 4, "background bottom"},
       {120, 220, {149, 182, 190}, 10, "door window (80 % over the wood)"},
       {612, 190, {214, 120, 54}, 2, "PNG tile"},
   };
@@ -95,7 +95,7 @@ TEST(GalleryScreenshot, ShowsThePicturesAndTheTextOfEachLanguage) {
   EXPECT_GT(colours.size(), 200u);
 
   // The texts differ between the languages; the pictures do not.
-  const SDL_Rect paragraph{60, 840, 630, 200};
+  const SDL_Rect paragraph{60, 830, 630, 150};
   const SDL_Rect pictures{40, 160, 680, 240};
   EXPECT_GT(DifferingPixels(ja.get(), en.get(), paragraph), 2000);
   EXPECT_EQ(DifferingPixels(ja.get(), en.get(), pictures), 0);

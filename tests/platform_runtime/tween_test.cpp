@@ -55,13 +55,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         KindCase{"Value",
                  [](TweenService& t, Node& n) {
-                   return t.ValueTo(n, {{"from", 0.2f}, {"to", 0.7f}, {"time", 0.5f}, {"onupdate", "OnValue"},
+                   return t.ValueTo(n, {{"from", 0.9f}, {"to", 0.2f}, {"time", 0.5f}, {"onupdate", "OnValue"},
                                         {"oncomplete", "Done"}});
                  },
                  [](Node& n) {
                    auto& log = *n.GetComponent<HandlerLog>();
                    ASSERT_EQ(log.values.size(), 30u);
-                   EXPECT_EQ(log.values.back(), 0.7f);
+                   EXPECT_EQ(log.values.back(), 0.2f);
                    EXPECT_EQ(log.calls.back(), "Done");
                  }},
         KindCase{"MoveWorldX",
@@ -196,6 +196,14 @@ TEST_F(TweenTest, UnknownKeysAndEasingsAreLogged) {
   EXPECT_TRUE(Logged("\"wobbly\""));
   Frames(60);
   EXPECT_EQ(node->localPosition.x, 1.0f) << "the default duration is one second";
+}
+
+TEST_F(TweenTest, AnUnansweredUpdateIsReportedOnce) {
+  Node* node = MakeNode("Node");
+  tweens().ValueTo(*node, {{"from", 0.0f}, {"to", 1.0f}, {"time", 0.5f}, {"onupdate", "SetNothing"}, {"oncomplete", "Done"}});
+  Frames(30);
+  EXPECT_EQ(std::count_if(log_.begin(), log_.end(), [](const std::string& l) { return l.find("SetNothing") != std::string::npos; }), 1);
+  EXPECT_EQ(LogOf(node).calls, (std::vector<std::string>{"Done"}));
 }
 
 TEST_F(TweenTest, InactiveNodeHoldsItsTween) {

@@ -1,4 +1,9 @@
+#include "platform/audio/sound_source.h"
 #include "platform/input/button.h"
+#include "platform/input/grid_layout.h"
+#include "platform/input/scroll_view.h"
+#include "platform/physics/collider2d.h"
+#include "platform/scene/layers.h"
 #include "platform/input/pointer_event.h"
 #include "platform/input/pointer_event_trigger.h"
 #include "platform/input/ui_pointer_dispatcher.h"
@@ -206,6 +211,49 @@ TEST_F(UiTest, TriggerSendsNamedDragHandlersWithThePointer) {
   Drag({375, 667}, {375, 667 - 40}, 2);
   EXPECT_EQ(sink->calls, (std::vector<std::string>{"OnDown(375, 667)", "OnDragHand(375, 647)", "OnDragHand(375, 627)",
                                                    "OnEndDragHand(375, 627)"}));
+}
+
+// Every runtime component type and field as templates name them.
+TEST_F(UiTest, TemplatesSetEveryRuntimeField) {
+  Node* root = engine_.Instantiate("AllParts");
+  ASSERT_NE(root, nullptr) << (log_.empty() ? "" : log_.back());
+  EXPECT_EQ(root->GetComponent<Canvas>()->sortingOrder, 3);
+
+  Node* hand = root->Find("Hand");
+  EXPECT_EQ(hand->layer(), LayerFromName("GimmickPopup"));
+  auto* rect = hand->GetComponent<RectTransform>();
+  EXPECT_TRUE(rect->raycastTarget);
+  EXPECT_EQ(rect->pivot, (Vec2{0.5f, 0.0f}));
+  auto* box = hand->GetComponent<BoxCollider2D>();
+  EXPECT_EQ(box->size, (Vec2{40, 200}));
+  EXPECT_EQ(box->offset, (Vec2{0, 100}));
+  auto* trigger = hand->GetComponent<PointerEventTrigger>();
+  EXPECT_EQ(trigger->onBeginDrag + trigger->onDrag + trigger->onEndDrag + trigger->onPointerDown + trigger->onPointerUp +
+                trigger->onClick,
+            "OnBeginDragHandOnDragHandOnEndDragHandOnDownOnUpOnTap");
+  EXPECT_EQ(trigger->target.get(), root);
+
+  auto* circle = root->Find("Column")->GetComponent<CircleCollider2D>();
+  EXPECT_EQ(circle->radius, 30.0f);
+  EXPECT_EQ(circle->offset, (Vec2{1, 2}));
+
+  auto* scroll = root->Find("Bar")->GetComponent<ScrollView>();
+  EXPECT_EQ(scroll->content.get(), root->Find("Bar/Content"));
+  EXPECT_FALSE(scroll->vertical);
+  EXPECT_FALSE(scroll->inertia);
+  EXPECT_EQ(scroll->decelerationRate, 0.5f);
+  EXPECT_NE(root->Find("Bar")->GetComponent<RectClip>(), nullptr);
+  auto* grid = root->Find("Bar/Content")->GetComponent<GridLayout>();
+  EXPECT_EQ(grid->cellSize, (Vec2{90, 100}));
+  EXPECT_EQ(grid->spacing, (Vec2{10, 0}));
+  EXPECT_EQ(grid->padding, (Vec2{5, 0}));
+
+  auto* music = root->Find("Music")->GetComponent<SoundSource>();
+  EXPECT_EQ(music->clip, "Audio/BGM/bgm_test");
+  EXPECT_EQ(music->volume, 0.3f);
+  EXPECT_TRUE(music->loop);
+  Frames(1);
+  EXPECT_TRUE(music->isPlaying());
 }
 
 }  // namespace

@@ -118,6 +118,17 @@ TEST(Destruction, NeverAwakenedComponentsGetNoDestroyHooks) {
   EXPECT_TRUE(journal.empty());
 }
 
+TEST(Destruction, DestroyHooksMayStillUseTheEngineAtShutdown) {
+  Ref<Node> other;
+  {
+    Engine engine(VELMORA_SCENE_FIXTURES);
+    Node* second = engine.CreateNode("Second");
+    engine.CreateNode("First")->AddComponent<Chain>(second);
+    other = second->ref();
+  }
+  EXPECT_FALSE(other.IsSet());
+}
+
 TEST(Destruction, EngineShutdownDestroysEverything) {
   Journal journal;
   Ref<Node> kept;

@@ -63,7 +63,7 @@ TEST_F(Driver, RunsAScriptOfSceneFramesTapsPressesAndPrints) {
       "expect inactive Canvas/Logo\n"
       "expect exists */Logo\n"
       "expect missing Canvas/Nothing\n"
-      "expect children Canvas 2\n"
+      "expect children Canvas 3\n"
       "expect scene Title\n"
       "seconds 1\n"
       "echo done  here\n";
@@ -71,7 +71,8 @@ TEST_F(Driver, RunsAScriptOfSceneFramesTapsPressesAndPrints) {
   EXPECT_EQ(output.str(),
             "Canvas active (0, 0, 0)\n"
             "  StartButton active (0, -2, 0) [Probe, Clicker]\n"
-            "  Logo inactive (0, 0, 0) [Probe, Clicker]\n"
+            "  Logo inactive (0, 0, 0) [Probe]\n"
+            "  Locked active (1.5, 0.25, 0) [Clicker (disabled)]\n"
             "done  here\n");
   EXPECT_EQ(taker.seen, (std::vector<std::string>{"down 375 867 @3", "up 375 867 @4", "down 10 20.5 @5",
                                                   "up 10 20.5 @6"}));
@@ -92,9 +93,11 @@ TEST_F(Driver, StopsAtTheFirstProblemNamingItsLine) {
       {"scene Nowhere\n", "script line 1: scene \"Nowhere\" could not be loaded"},
       {"scene Title\ntap Canvas/Missing\n", "script line 2: no node at \"Canvas/Missing\""},
       {"scene Title\npress Camera\n", "script line 2: \"Camera\" has nothing to press"},
-      {"scene Title\npress Canvas/Logo\n", "script line 2: \"Canvas/Logo\" did not take the press"},
+      {"scene Title\npress Canvas/Logo\n", "script line 2: \"Canvas/Logo\" is not active"},
+      {"scene Title\ntap Canvas/Logo\n", "script line 2: \"Canvas/Logo\" is not active"},
       {"scene Title\nexpect active Canvas/Logo\n", "script line 2: expected \"Canvas/Logo\" to be active"},
-      {"scene Title\nexpect children Canvas 3\n", "expected 3 children under \"Canvas\", found 2"},
+      {"scene Title\nexpect children Canvas 2\n", "expected 2 children under \"Canvas\", found 3"},
+      {"scene Title\npress Canvas/Locked\n", "script line 2: \"Canvas/Locked\" did not take the press"},
       {"expect log never written\n", "expected a log line containing \"never written\""},
   };
   for (const Case& c : cases) {
@@ -113,6 +116,27 @@ TEST_F(Driver, ExpectLogSeesOnlyLinesWrittenDuringItsOwnScript) {
   EXPECT_EQ(Run(script), 1);
   EXPECT_TRUE(log.Contains("Scenes/Broken.json")) << "lines still reach the sink that was there before";
   EXPECT_EQ(Run("step 0.5\nseconds 1\nexpect scene Title\ntap 1 2\nexpect log pointer up 1 2\n"), 0) << output.str();
+}
+
+TEST_F(Driver, ExtensionTakesCommandsTheDriverDoesNotKnow) {
+  std::vector<std::string> seen;
+  const DriverExtension extension = [&seen](const std::vector<std::string>& words) -> std::optional<std::string> {
+    if (words[0] == "snap") {
+      seen.push_back(words.size() > 1 ? words[1] : "");
+      return words.size() == 2 ? std::string() : std::string("usage: snap FILE");
+    }
+    return std::nullopt;
+  };
+  std::istringstream good("frames 1\nsnap a.png\nframes 1\n");
+  EXPECT_EQ(RunDriverScript(engine, good, output, extension), 0) << output.str();
+  std::istringstream bad("snap\nframes 1\n");
+  EXPECT_EQ(RunDriverScript(engine, bad, output, extension), 1);
+  std::istringstream unknown("frobnicate\n");
+  EXPECT_EQ(RunDriverScript(engine, unknown, output, extension), 1);
+  EXPECT_EQ(seen, (std::vector<std::string>{"a.png", ""}));
+  EXPECT_NE(output.str().find("script line 1: usage: snap FILE"), std::string::npos);
+  EXPECT_NE(output.str().find("script line 1: unknown command \"frobnicate\""), std::string::npos);
+  EXPECT_EQ(engine.clock().frameCount(), 2);
 }
 
 TEST(HeadlessRunner, RunsWholeFramesForADuration) {

@@ -2,6 +2,7 @@
 
 #include "log_capture.h"
 #include "platform/engine/engine.h"
+#include "platform/scene/layers.h"
 #include "platform/scene/node.h"
 
 namespace velmora::platform {
@@ -88,6 +89,16 @@ TEST_F(NodeTest, FindByPathAndByName) {
   EXPECT_EQ(engine.Find("Container/MessageBlock/Message"), message);
   EXPECT_EQ(engine.FindDeep("Message"), message);
   EXPECT_EQ(message->path(), "Container/MessageBlock/Message");
+}
+
+TEST(Layers, NamesAndIndicesMatch) {
+  EXPECT_EQ(LayerFromName("Default"), 0);
+  EXPECT_EQ(LayerFromName("UI"), 5);
+  EXPECT_EQ(LayerName(LayerFromName("GimmickPopup")), "GimmickPopup");
+  EXPECT_EQ(LayerFromName("NoSuchLayer"), -1);
+  EXPECT_EQ(LayerFromName(""), -1) << "unnamed slots are not a name";
+  EXPECT_EQ(LayerName(32), "");
+  EXPECT_EQ(LayerName(-1), "");
 }
 
 TEST_F(NodeTest, RefusesToBecomeItsOwnDescendant) {

@@ -1,32 +1,30 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "data/records/hint_item.h"
-#include "data/tables/table_format.h"
+#include "data/tables/content_table.h"
 
 namespace velmora {
 
-// The hint table "Text/hints".
-class HintItems {
- public:
+struct HintItemsLayout {
+  using Record = HintItem;
   static constexpr std::string_view RESOURCE_NAME = "Text/hints";
   static constexpr size_t COLUMN_COUNT = 7;
+  static constexpr std::string HintItem::*ID = &HintItem::hintId;
+  static bool ReadRow(const std::vector<std::string_view>& cells, HintItem& record, std::string& problem);
+};
 
-  static inline std::vector<HintItem> hintItems;
+// The hint table "Text/hints".
+class HintItems : public ContentTable<HintItemsLayout> {
+ public:
+  static inline std::vector<HintItem>& hintItems = rows;
 
-  // Replaces the table with the rows of the resource read through `load`.
-  static void InitProcess(const TextLoader& load);
-  // Replaces the table with the rows of `text`; unreadable rows are logged and skipped.
-  static void LoadFromText(std::string_view text);
-  static ParsedTable<HintItem> Parse(std::string_view text);
-
-  static const HintItem* GetHintItemFromId(std::string_view id);
-  // 0 when no row has `id`, the same as the first row.
-  static int GetHintItemIndexFromId(std::string_view id);
-  // Nothing when `index` is at or past the end.
-  static const HintItem* GetHintItemAtIndex(int index);
+  static const HintItem* GetHintItemFromId(std::string_view id) { return FromId(id); }
+  static int GetHintItemIndexFromId(std::string_view id) { return IndexFromId(id); }
+  static const HintItem* GetHintItemAtIndex(int index) { return AtIndex(index); }
 };
 
 }  // namespace velmora

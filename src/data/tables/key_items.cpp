@@ -1,39 +1,23 @@
 #include "data/tables/key_items.h"
 
-#include "data/tables/table_lookup.h"
-
 namespace velmora {
 
-ParsedTable<KeyItem> KeyItems::Parse(std::string_view text) {
-  return ParseTableText<KeyItem>(text, COLUMN_COUNT, [](const auto& cells, KeyItem& item, std::string& problem) {
-    const std::optional<int> count = ParseTableInt(cells[6]);
-    if (!count) {
-      problem = "keyCount \"" + std::string(cells[6]) + "\" is not an integer";
-      return false;
-    }
-    item.keyId = cells[0];
-    item.keyIconFileName = cells[1];
-    item.keyNameJP = cells[2];
-    item.keyNameEN = cells[3];
-    item.keyDescriptionJP = cells[4];
-    item.keyDescriptionEN = cells[5];
-    item.keyCount = *count;
-    item.keySynthesisItemIdList = ParseTableIdList(cells[7]);
-    item.keyMaterialItemIdList = ParseTableIdList(cells[8]);
-    return true;
-  });
-}
-
-void KeyItems::LoadFromText(std::string_view text) {
-  ParsedTable<KeyItem> table = Parse(text);
-  LogTableProblems(RESOURCE_NAME, table.problems);
-  keyItems = std::move(table.records);
-}
-
-void KeyItems::InitProcess(const TextLoader& load) { LoadFromText(LoadTableText(load, RESOURCE_NAME)); }
-
-const KeyItem* KeyItems::GetKeyItemFromId(std::string_view id) {
-  return FindRecordById(keyItems, &KeyItem::keyId, id);
+bool KeyItemsLayout::ReadRow(const std::vector<std::string_view>& cells, KeyItem& record, std::string& problem) {
+  const std::optional<int> count = ParseTableInt(cells[6]);
+  if (!count) {
+    problem = "keyCount \"" + std::string(cells[6]) + "\" is not an integer";
+    return false;
+  }
+  record.keyId = cells[0];
+  record.keyIconFileName = cells[1];
+  record.keyNameJP = cells[2];
+  record.keyNameEN = cells[3];
+  record.keyDescriptionJP = cells[4];
+  record.keyDescriptionEN = cells[5];
+  record.keyCount = *count;
+  record.keySynthesisItemIdList = ParseTableIdList(cells[7]);
+  record.keyMaterialItemIdList = ParseTableIdList(cells[8]);
+  return true;
 }
 
 }  // namespace velmora

@@ -1,28 +1,28 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "data/records/key_item.h"
-#include "data/tables/table_format.h"
+#include "data/tables/content_table.h"
 
 namespace velmora {
 
-// The item table "Text/items".
-class KeyItems {
- public:
+struct KeyItemsLayout {
+  using Record = KeyItem;
   static constexpr std::string_view RESOURCE_NAME = "Text/items";
   static constexpr size_t COLUMN_COUNT = 9;
+  static constexpr std::string KeyItem::*ID = &KeyItem::keyId;
+  static bool ReadRow(const std::vector<std::string_view>& cells, KeyItem& record, std::string& problem);
+};
 
-  static inline std::vector<KeyItem> keyItems;
+// The item table "Text/items".
+class KeyItems : public ContentTable<KeyItemsLayout> {
+ public:
+  static inline std::vector<KeyItem>& keyItems = rows;
 
-  // Replaces the table with the rows of the resource read through `load`.
-  static void InitProcess(const TextLoader& load);
-  // Replaces the table with the rows of `text`; unreadable rows are logged and skipped.
-  static void LoadFromText(std::string_view text);
-  static ParsedTable<KeyItem> Parse(std::string_view text);
-
-  static const KeyItem* GetKeyItemFromId(std::string_view id);
+  static const KeyItem* GetKeyItemFromId(std::string_view id) { return FromId(id); }
 };
 
 }  // namespace velmora

@@ -1,32 +1,30 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "data/records/object_item.h"
-#include "data/tables/table_format.h"
+#include "data/tables/content_table.h"
 
 namespace velmora {
 
-// The object table "Text/objects".
-class ObjectItems {
- public:
+struct ObjectItemsLayout {
+  using Record = ObjectItem;
   static constexpr std::string_view RESOURCE_NAME = "Text/objects";
   static constexpr size_t COLUMN_COUNT = 4;
+  static constexpr std::string ObjectItem::*ID = &ObjectItem::objectId;
+  static bool ReadRow(const std::vector<std::string_view>& cells, ObjectItem& record, std::string& problem);
+};
 
-  static inline std::vector<ObjectItem> objectItems;
+// The object table "Text/objects".
+class ObjectItems : public ContentTable<ObjectItemsLayout> {
+ public:
+  static inline std::vector<ObjectItem>& objectItems = rows;
 
-  // Replaces the table with the rows of the resource read through `load`.
-  static void InitProcess(const TextLoader& load);
-  // Replaces the table with the rows of `text`; unreadable rows are logged and skipped.
-  static void LoadFromText(std::string_view text);
-  static ParsedTable<ObjectItem> Parse(std::string_view text);
-
-  static const ObjectItem* GetObjectItemFromId(std::string_view id);
-  // 0 when no row has `id`, the same as the first row.
-  static int GetObjectItemIndexFromId(std::string_view id);
-  // Nothing when `index` is at or past the end.
-  static const ObjectItem* GetObjectItemAtIndex(int index);
+  static const ObjectItem* GetObjectItemFromId(std::string_view id) { return FromId(id); }
+  static int GetObjectItemIndexFromId(std::string_view id) { return IndexFromId(id); }
+  static const ObjectItem* GetObjectItemAtIndex(int index) { return AtIndex(index); }
 };
 
 }  // namespace velmora

@@ -22,7 +22,9 @@ Engine::Engine(std::filesystem::path contentRoot)
 }
 
 Engine::~Engine() {
-  // Components may reach services and systems from OnDisable/OnDestroy, so scenes go first.
+  // Components may reach services, systems and the scenes from OnDisable/OnDestroy, so the
+  // nodes go first, while everything else is still there.
+  scenes_->Shutdown();
   scenes_.reset();
   if (CurrentEngine() == this) CurrentEngine() = previousCurrent_;
 }

@@ -46,6 +46,7 @@ class GestureService {
   GestureService() = default;
   explicit GestureService(Settings settings) : settings_(settings) {}
 
+  // A handler must be removed before it is destroyed.
   void AddHandler(GestureHandler& handler);
   void RemoveHandler(GestureHandler& handler);
   int handlerCount() const;

@@ -37,6 +37,10 @@ const std::string& Animator::currentClip() const {
   return playing_ ? playing_->name : kNone;
 }
 
+void Animator::Awake() {
+  RegisterHandler("Play", [this](const Value& clip) { Play(clip.AsString()); });
+}
+
 void Animator::Start() {
   LoadClips();
   if (!playOnStart.empty() && !playing_) Play(playOnStart);

@@ -18,13 +18,14 @@ class Animator : public Component {
   std::string playOnStart;
 
   // Starts the clip from its beginning; false (and a log line) when the animator has none of
-  // that name.
+  // that name. Also the node's handler "Play" with the clip name as argument.
   bool Play(std::string_view clipName);
   void Stop();
   bool isPlaying() const { return playing_ != nullptr; }
   const std::string& currentClip() const;
 
  protected:
+  void Awake() override;
   void Start() override;
   void Update() override;
 

@@ -33,6 +33,10 @@ void ParticleEmitter::Emit(int bursts) {
   }
 }
 
+void ParticleEmitter::Awake() {
+  RegisterHandler("Emit", [this](const Value& bursts) { Emit(bursts.IsNone() ? 1 : bursts.AsInt(1)); });
+}
+
 void ParticleEmitter::Start() {
   if (emitOnStart > 0) Emit(emitOnStart);
 }

@@ -36,7 +36,8 @@ class ParticleEmitter : public SpriteGraphic {
   int maxParticles = 256;
   int emitOnStart = 0;  // bursts started when the component starts
 
-  // Starts `bursts` bursts of `particlesPerEmit` particles at the node's world position.
+  // Starts `bursts` bursts of `particlesPerEmit` particles at the node's world position. Also the
+  // node's handler "Emit" (one burst, or as many as an int argument says), for buttons.
   void Emit(int bursts = 1);
   const std::vector<Particle>& particles() const { return particles_; }
 
@@ -45,6 +46,7 @@ class ParticleEmitter : public SpriteGraphic {
   Color ColorAt(const Particle& p) const;
 
  protected:
+  void Awake() override;
   void Start() override;
   void Update() override;
 

@@ -8,9 +8,11 @@
 #include "platform/render/graphic.h"
 #include "platform/render/particle_emitter.h"
 #include "platform/render/text_label.h"
+#include "platform/render/ui_placement.h"
 #include "platform/scene/node.h"
 #include "platform/scene/scene.h"
-#include "platform/render/ui_placement.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_registry.h"
 
 namespace velmora::platform {
 namespace {
@@ -18,6 +20,14 @@ namespace {
 constexpr float kRadiansToDegrees = 180.0f / 3.14159265358979323846f;
 
 Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+Rect Intersect(Rect a, Rect b) {
+  const float x0 = std::max(a.x, b.x);
+  const float y0 = std::max(a.y, b.y);
+  const float x1 = std::min(a.x + a.w, b.x + b.w);
+  const float y1 = std::min(a.y + a.h, b.y + b.h);
+  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
 
 template <class F>
 void ForEachRoot(Engine& engine, F f) {
@@ -137,26 +147,18 @@ void Renderer::CollectWorld(Node& node, const Camera& camera, float now) {
 }
 
 void Renderer::DrawCanvases(Engine& engine, DrawList& out) {
-  canvases_.clear();
-  const auto collect = [&](auto& self, Node& node) -> void {
-    if (!node.activeInHierarchy() || node.isDestroying()) return;
-    if (IsCanvasRoot(node)) {
-      canvases_.push_back(&node);
-      return;
-    }
-    for (int i = 0; i < node.childCount(); ++i) self(self, *node.child(i));
-  };
-  ForEachRoot(engine, [&](Node& root) { collect(collect, root); });
-  std::stable_sort(canvases_.begin(), canvases_.end(),
-                   [](const Node* a, const Node* b) { return CanvasSortingOrder(*a) < CanvasSortingOrder(*b); });
+  const auto* registry = engine.FindService<CanvasRegistry>();
+  if (registry == nullptr) return;
   const float now = static_cast<float>(engine.clock().time());
-  for (Node* canvas : canvases_) CollectUi(*canvas, now, out);
+  for (const Canvas* canvas : registry->canvases()) {
+    if (canvas->isActiveAndEnabled()) CollectUi(canvas->node(), now, false, {}, out);
+  }
 }
 
-void Renderer::CollectUi(Node& node, float now, DrawList& out) {
+void Renderer::CollectUi(Node& node, float now, bool clipped, Rect clip, DrawList& out) {
   if (!node.activeInHierarchy() || node.isDestroying()) return;
-  const std::optional<Rect> rect = UiScreenRect(node);
-  if (rect) {
+  const std::optional<UiQuad> quad = UiScreenQuad(node);
+  if (quad) {
     for (const auto& component : node.components()) {
       if (!component->isActiveAndEnabled()) continue;
       DrawItem item;
@@ -167,22 +169,27 @@ void Renderer::CollectUi(Node& node, float now, DrawList& out) {
         item.kind = DrawItem::Kind::Sprite;
         item.texture = sprite->texture.get();
         item.source = sprite->rect;
-        item.center = rect->Center();
-        item.size = {rect->w * effect.scale, rect->h * effect.scale};
+        item.center = quad->center;
+        item.size = {quad->size.x * effect.scale, quad->size.y * effect.scale};
         if (image->preserveAspect && sprite->rect.w > 0.0f && sprite->rect.h > 0.0f) {
           const float fit = std::min(item.size.x / sprite->rect.w, item.size.y / sprite->rect.h);
           item.size = {sprite->rect.w * fit, sprite->rect.h * fit};
         }
-        item.angle = -node.worldRotation();
+        item.angle = quad->angle;
+        item.flipX = quad->mirrored;
         item.color = Multiply(image->color, effect.tint);
       } else if (auto* label = dynamic_cast<TextLabel*>(component.get())) {
-        if (label->text.empty()) continue;
-        const float scale = std::abs(node.worldScale().y);
+        if (label->text.empty() || quad->size.x <= 0.0f) continue;
+        // Scaled UI nodes scale their text too.
+        const Canvas* canvas = node.GetComponentInParent<Canvas>();
+        const float canvasScale = canvas != nullptr ? std::abs(canvas->node().worldScale().y) : 1.0f;
+        const float scale = canvasScale > 0.0f ? std::abs(node.worldScale().y) / canvasScale : 1.0f;
+        const Rect box = *UiScreenRect(node);
         item.kind = DrawItem::Kind::Text;
         item.text = &label->text;
         item.style = {std::max(1, static_cast<int>(std::lround(label->fontSize * scale))),
-                      label->wrap ? rect->w : 0.0f, label->alignment, label->lineSpacing};
-        item.box = *rect;
+                      label->wrap ? box.w : 0.0f, label->alignment, label->lineSpacing};
+        item.box = box;
         item.verticalAnchor = label->verticalAlignment == VerticalAlignment::Top      ? 0.0f
                               : label->verticalAlignment == VerticalAlignment::Middle ? 0.5f
                                                                                        : 1.0f;
@@ -190,10 +197,17 @@ void Renderer::CollectUi(Node& node, float now, DrawList& out) {
       } else {
         continue;
       }
-      if (item.color.a > 0.0f && item.size.x >= 0.0f) out.push_back(item);
+      item.clipped = clipped;
+      item.clip = clip;
+      if (item.color.a > 0.0f) out.push_back(item);
+    }
+    if (ClipsChildren(node)) {
+      const Rect own = *UiScreenRect(node);
+      clip = clipped ? Intersect(clip, own) : own;
+      clipped = true;
     }
   }
-  for (int i = 0; i < node.childCount(); ++i) CollectUi(*node.child(i), now, out);
+  for (int i = 0; i < node.childCount(); ++i) CollectUi(*node.child(i), now, clipped, clip, out);
 }
 
 }  // namespace velmora::platform

@@ -31,10 +31,9 @@ class Renderer {
   void DrawWorld(Engine& engine, const Camera& camera, DrawList& out);
   void CollectWorld(Node& node, const Camera& camera, float now);
   void DrawCanvases(Engine& engine, DrawList& out);
-  void CollectUi(Node& node, float now, DrawList& out);
+  void CollectUi(Node& node, float now, bool clipped, Rect clip, DrawList& out);
 
   std::vector<Camera*> cameras_;
-  std::vector<Node*> canvases_;
   std::vector<Sorted> sorted_;
 };
 

@@ -6,7 +6,7 @@
 #include "platform/core/log.h"
 #include "platform/engine/engine.h"
 #include "platform/resources/resource_store.h"
-#include "platform/resources/template_spec.h"
+#include "platform/resources/checked_template.h"
 #include "platform/scene/component_registry.h"
 #include "platform/scene/field_context.h"
 #include "platform/scene/node.h"
@@ -28,7 +28,7 @@ struct TemplateLibrary::Document {
   bool scene = false;
   nlohmann::json json;
   int registryVersion = -1;
-  std::vector<NodeSpec> roots;  // one for a template, the top-level nodes for a scene
+  std::vector<CheckedNode> roots;  // one for a template, the top-level nodes for a scene
   std::vector<std::string> problems;
 
   void Compile(const ComponentRegistry& registry) {
@@ -83,8 +83,8 @@ class TemplateLibrary::Builder {
       return;
     }
     FieldContext ctx(library_.engine_, doc.file, errors, references_);
-    for (const NodeSpec& spec : doc.roots) {
-      if (auto root = Build(spec, ctx, Scope{nullptr, true}, 0)) {
+    for (const CheckedNode& checked : doc.roots) {
+      if (auto root = Build(checked, ctx, Scope{nullptr, true}, 0)) {
         sceneRoots_.push_back(root.get());
         roots.push_back(std::move(root));
       }
@@ -132,38 +132,38 @@ class TemplateLibrary::Builder {
     return current;
   }
 
-  std::unique_ptr<Node> Build(const NodeSpec& spec, FieldContext& ctx, Scope scope, int depth) {
+  std::unique_ptr<Node> Build(const CheckedNode& checked, FieldContext& ctx, Scope scope, int depth) {
     std::unique_ptr<Node> node;
-    if (!spec.nestedTemplate.empty()) {
-      node = BuildTemplate(spec.nestedTemplate, depth + 1);
+    if (!checked.nestedTemplate.empty()) {
+      node = BuildTemplate(checked.nestedTemplate, depth + 1);
       if (!node) {
-        errors.push_back(std::string(ctx.file()) + ": node \"" + spec.path + "\": template " + spec.nestedLabel +
+        errors.push_back(std::string(ctx.file()) + ": node \"" + checked.path + "\": template " + checked.nestedLabel +
                          " could not be built");
         return nullptr;
       }
-      if (spec.hasName) node->SetName(spec.name);
+      if (checked.hasName) node->SetName(checked.name);
     } else {
-      node = Node::CreateDetached(library_.engine_, spec.name);
+      node = Node::CreateDetached(library_.engine_, checked.name);
     }
-    if (spec.active) node->SetActive(*spec.active);
-    if (spec.layer) node->SetLayer(*spec.layer);
-    if (spec.position) node->localPosition = *spec.position;
-    if (spec.scale) node->localScale = *spec.scale;
-    if (spec.rotation) node->localRotation = *spec.rotation;
+    if (checked.active) node->SetActive(*checked.active);
+    if (checked.layer) node->SetLayer(*checked.layer);
+    if (checked.position) node->localPosition = *checked.position;
+    if (checked.scale) node->localScale = *checked.scale;
+    if (checked.rotation) node->localRotation = *checked.rotation;
 
     if (!scope.root && !scope.scene) scope.root = node.get();
-    for (const ComponentSpec& componentSpec : spec.components) {
-      Component* component = node->AttachComponent(componentSpec.type->create());
-      if (componentSpec.enabled) component->SetEnabled(*componentSpec.enabled);
-      ctx.Enter(*node, scope.root, spec.path);
-      for (const FieldSpec& field : componentSpec.fields) {
+    for (const CheckedComponent& checkedComponent : checked.components) {
+      Component* component = node->AttachComponent(checkedComponent.type->create());
+      if (checkedComponent.enabled) component->SetEnabled(*checkedComponent.enabled);
+      ctx.Enter(*node, scope.root, checked.path);
+      for (const CheckedField& field : checkedComponent.fields) {
         ctx.SetField(field.label);
         field.info->read(*component, *field.value, ctx);
       }
       ctx.SetField({});
     }
-    for (const NodeSpec& childSpec : spec.children) {
-      if (auto child = Build(childSpec, ctx, scope, depth + 1)) node->AdoptChild(std::move(child));
+    for (const CheckedNode& checkedChild : checked.children) {
+      if (auto child = Build(checkedChild, ctx, scope, depth + 1)) node->AdoptChild(std::move(child));
     }
     return node;
   }
@@ -176,8 +176,6 @@ class TemplateLibrary::Builder {
 
 TemplateLibrary::TemplateLibrary(Engine& engine, ResourceStore& store) : engine_(engine), store_(store) {}
 TemplateLibrary::~TemplateLibrary() = default;
-
-void TemplateLibrary::Clear() { documents_.clear(); }
 
 std::string TemplateLibrary::TemplatePath(std::string_view name) {
   if (name.starts_with(kTemplatePrefix)) return std::string(name);

@@ -34,9 +34,6 @@ class TemplateLibrary {
   // Every problem of the template, empty when it builds cleanly.
   std::vector<std::string> Validate(std::string_view name);
 
-  // Drops the parsed files (content changed on disk).
-  void Clear();
-
   // "Templates/NAME" for "NAME" or "Templates/NAME".
   static std::string TemplatePath(std::string_view name);
 

@@ -29,7 +29,8 @@ struct RuntimeServices {
   std::unique_ptr<ShareService> share;
   std::unique_ptr<Leaderboard> leaderboard;
 
-  // Desktop services: DesktopAppServices, the file preference store in the config directory,
+  // Desktop services: DesktopAppServices, the file preference store in the config directory
+  // (CurrentUserDirs() at the time of the call: set folders from the command line first),
   // desktop ads, clipboard sharing, an offline leaderboard, and a silent RecordingMixer
   // until the backend brings a real mixer.
   static RuntimeServices Desktop();

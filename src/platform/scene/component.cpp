@@ -35,11 +35,4 @@ bool Component::Invoke(std::string_view name, const Value& arg) {
   return false;
 }
 
-bool Component::HasHandler(std::string_view name) const {
-  for (const auto& entry : handlers_) {
-    if (entry.first == name) return true;
-  }
-  return false;
-}
-
 }  // namespace velmora::platform

@@ -37,7 +37,6 @@ class Component : public SceneObject {
   void RegisterHandler(std::string name, Handler handler);
   // Calls the handler of that name; false when this component has none.
   bool Invoke(std::string_view name, const Value& arg = {});
-  bool HasHandler(std::string_view name) const;
 
   Ref<Component> ref() { return Ref<Component>(this); }
 

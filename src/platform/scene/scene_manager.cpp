@@ -25,9 +25,13 @@ SceneManager::SceneManager(Engine& engine)
       kept_(std::make_unique<Scene>(engine, kKeptSceneName)),
       active_(std::make_unique<Scene>(engine, "")) {}
 
-SceneManager::~SceneManager() {
+SceneManager::~SceneManager() = default;
+
+void SceneManager::Shutdown() {
   ClearScene(*active_);
   ClearScene(*kept_);
+  CarryOutDestruction();
+  pendingLoad_.reset();
 }
 
 void SceneManager::KeepAcrossScenes(Node& node) {

@@ -25,6 +25,9 @@ class SceneManager {
   SceneManager(const SceneManager&) = delete;
   SceneManager& operator=(const SceneManager&) = delete;
 
+  // Destroys every node with the usual hooks, while the engine is still whole.
+  void Shutdown();
+
   Scene& activeScene() const { return *active_; }
   Scene& keptScene() const { return *kept_; }
 

@@ -38,7 +38,7 @@ bool ParseEntries(const std::string& text, MemoryPreferenceStore::Entries& into,
 std::string Serialize(const MemoryPreferenceStore::Entries& entries) {
   json document = json::object();
   for (const auto& entry : entries) {
-    const std::string& key = entry.first;
+    const auto& key = entry.first;
     std::visit([&](const auto& v) { document[key] = v; }, entry.second);
   }
   return document.dump(2) + "\n";

@@ -189,7 +189,8 @@ void TweenService::Apply(Tween& tween, float eased, float linear) {
   switch (tween.kind) {
     case TweenKind::Value: {
       const float value = linear >= 1.0f ? tween.to : Lerp(tween.from, tween.to, eased);
-      if (!tween.onUpdate.empty()) node.SendMessage(tween.onUpdate, Value(value));
+      // A handler nobody answers is reported once (by SendMessage), not on every frame.
+      if (!tween.onUpdate.empty() && !node.SendMessage(tween.onUpdate, Value(value))) tween.onUpdate.clear();
       break;
     }
     case TweenKind::Move:

@@ -26,7 +26,7 @@ const std::vector<Canvas*>& CanvasRegistry::canvases() const {
   return canvases_;
 }
 
-void CanvasRegistry::Tick(Engine&) {
+void CanvasRegistry::UpdateLayouts() {
   // sortingOrder is a plain field that may change at any time.
   sorted_ = false;
   for (Canvas* canvas : canvases()) canvas->UpdateLayout();

@@ -17,7 +17,9 @@ class CanvasRegistry : public FrameSystem {
   // Back to front: ascending sortingOrder, equal orders in the order they were enabled.
   const std::vector<Canvas*>& canvases() const;
 
-  void Tick(Engine& engine) override;
+  // Brings every canvas's layout up to date now (the frame's pass runs in FramePhase::Late).
+  void UpdateLayouts();
+  void Tick(Engine&) override { UpdateLayouts(); }
 
  private:
   mutable std::vector<Canvas*> canvases_;

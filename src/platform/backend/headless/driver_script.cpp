@@ -62,7 +62,8 @@ std::optional<long long> ParseCount(const std::string& text) {
 
 class Driver {
  public:
-  Driver(Engine& engine, std::ostream& out) : engine_(engine), runner_(engine), out_(out) {
+  Driver(Engine& engine, std::ostream& out, const DriverExtension& extension)
+      : engine_(engine), runner_(engine), out_(out), extension_(extension) {
     previousSink_ = SetLogSink([this](LogLevel level, std::string_view message) {
       logLines_.emplace_back(message);
       if (previousSink_) previousSink_(level, message);
@@ -153,12 +154,14 @@ class Driver {
       if (w.size() != 2) return Usage("tap PATH | tap X Y");
       Node* node = FindNode(w[1]);
       if (!node) return "no node at \"" + w[1] + "\"";
+      if (!node->activeInHierarchy()) return "\"" + w[1] + "\" is not active";
       return Tap(ScreenPointOf(*node));
     }
     if (command == "press") {
       if (w.size() != 2) return Usage("press PATH");
       Node* node = FindNode(w[1]);
       if (!node) return "no node at \"" + w[1] + "\"";
+      if (!node->activeInHierarchy()) return "\"" + w[1] + "\" is not active";
       for (const auto& component : node->components()) {
         if (auto* pressable = dynamic_cast<Pressable*>(component.get())) {
           if (!pressable->Press()) return "\"" + w[1] + "\" did not take the press";
@@ -180,6 +183,9 @@ class Driver {
       return {};
     }
     if (command == "expect") return Expect(w, line);
+    if (extension_) {
+      if (std::optional<std::string> result = extension_(w)) return *result;
+    }
     return "unknown command \"" + command + "\"";
   }
 
@@ -222,14 +228,15 @@ class Driver {
   Engine& engine_;
   HeadlessRunner runner_;
   std::ostream& out_;
+  const DriverExtension& extension_;
   LogSink previousSink_;
   std::vector<std::string> logLines_;
 };
 
 }  // namespace
 
-int RunDriverScript(Engine& engine, std::istream& script, std::ostream& out) {
-  Driver driver(engine, out);
+int RunDriverScript(Engine& engine, std::istream& script, std::ostream& out, const DriverExtension& extension) {
+  Driver driver(engine, out, extension);
   return driver.Run(script);
 }
 

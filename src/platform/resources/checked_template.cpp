@@ -1,4 +1,4 @@
-#include "platform/resources/template_spec.h"
+#include "platform/resources/checked_template.h"
 
 #include <algorithm>
 #include <iterator>
@@ -27,57 +27,57 @@ class Compiler {
   Compiler(const std::string& file, const ComponentRegistry& registry, std::vector<std::string>& problems)
       : file_(file), registry_(registry), problems_(problems) {}
 
-  NodeSpec Node(const nlohmann::json& j, const std::string& parentPath, int depth) {
-    NodeSpec spec;
+  CheckedNode Node(const nlohmann::json& j, const std::string& parentPath, int depth) {
+    CheckedNode node;
     if (!j.is_object()) {
       problems_.push_back(file_ + ": node under \"" + parentPath + "\": a node must be an object");
-      return spec;
+      return node;
     }
     if (depth > kMaxDepth) {
       problems_.push_back(file_ + ": node under \"" + parentPath + "\": nested too deeply");
-      return spec;
+      return node;
     }
     if (auto it = j.find("name"); it != j.end()) {
       if (it->is_string()) {
-        spec.name = it->get<std::string>();
-        spec.hasName = true;
+        node.name = it->get<std::string>();
+        node.hasName = true;
       } else {
         problems_.push_back(file_ + ": node under \"" + parentPath + "\": \"name\" must be a string");
       }
     }
-    spec.path = parentPath.empty() ? spec.name : parentPath + "/" + spec.name;
+    node.path = parentPath.empty() ? node.name : parentPath + "/" + node.name;
 
     const bool instance = j.contains("template");
     for (const auto& [key, value] : j.items()) {
-      if (instance && !Contains(kInstanceKeys, key)) Problem(spec, "unknown key \"" + key + "\" beside \"template\"");
-      if (!instance && !Contains(kNodeKeys, key)) Problem(spec, "unknown key \"" + key + "\"");
+      if (instance && !Contains(kInstanceKeys, key)) Problem(node, "unknown key \"" + key + "\" beside \"template\"");
+      if (!instance && !Contains(kNodeKeys, key)) Problem(node, "unknown key \"" + key + "\"");
     }
-    Common(j, spec);
+    Common(j, node);
     if (instance) {
       const auto& name = j["template"];
       if (name.is_string() && !name.get<std::string>().empty()) {
-        spec.nestedTemplate = TemplateLibrary::TemplatePath(name.get<std::string>());
-        spec.nestedLabel = name.dump();
+        node.nestedTemplate = TemplateLibrary::TemplatePath(name.get<std::string>());
+        node.nestedLabel = name.dump();
       } else {
-        Problem(spec, "\"template\" must be a template name");
+        Problem(node, "\"template\" must be a template name");
       }
-      return spec;
+      return node;
     }
-    if (auto it = j.find("components"); it != j.end()) Components(*it, spec);
+    if (auto it = j.find("components"); it != j.end()) Components(*it, node);
     if (auto it = j.find("children"); it != j.end()) {
       if (!it->is_array()) {
-        Problem(spec, "\"children\" must be a list");
+        Problem(node, "\"children\" must be a list");
       } else {
-        spec.children.reserve(it->size());
-        for (const auto& child : *it) spec.children.push_back(Node(child, spec.path, depth + 1));
+        node.children.reserve(it->size());
+        for (const auto& child : *it) node.children.push_back(Node(child, node.path, depth + 1));
       }
     }
-    return spec;
+    return node;
   }
 
  private:
-  void Problem(const NodeSpec& spec, const std::string& message) {
-    problems_.push_back(file_ + ": node \"" + spec.path + "\": " + message);
+  void Problem(const CheckedNode& node, const std::string& message) {
+    problems_.push_back(file_ + ": node \"" + node.path + "\": " + message);
   }
 
   static std::optional<Vec3> ReadVector(const nlohmann::json& j, float zDefault) {
@@ -90,12 +90,12 @@ class Compiler {
     return Vec3(v[0], v[1], v[2]);
   }
 
-  void Common(const nlohmann::json& j, NodeSpec& spec) {
+  void Common(const nlohmann::json& j, CheckedNode& node) {
     if (auto it = j.find("active"); it != j.end()) {
       if (it->is_boolean()) {
-        spec.active = it->get<bool>();
+        node.active = it->get<bool>();
       } else {
-        Problem(spec, "\"active\" must be true or false");
+        Problem(node, "\"active\" must be true or false");
       }
     }
     if (auto it = j.find("layer"); it != j.end()) {
@@ -103,44 +103,44 @@ class Compiler {
       if (it->is_string()) index = LayerFromName(it->get<std::string>());
       if (it->is_number_integer() && it->get<int>() >= 0 && it->get<int>() < kLayerCount) index = it->get<int>();
       if (index < 0) {
-        Problem(spec, "unknown layer " + it->dump());
+        Problem(node, "unknown layer " + it->dump());
       } else {
-        spec.layer = index;
+        node.layer = index;
       }
     }
     if (auto it = j.find("position"); it != j.end()) {
-      spec.position = ReadVector(*it, 0.0f);
-      if (!spec.position) Problem(spec, "\"position\" must be [x, y] or [x, y, z]");
+      node.position = ReadVector(*it, 0.0f);
+      if (!node.position) Problem(node, "\"position\" must be [x, y] or [x, y, z]");
     }
     if (auto it = j.find("scale"); it != j.end()) {
-      spec.scale = ReadVector(*it, 1.0f);
-      if (!spec.scale) Problem(spec, "\"scale\" must be [x, y] or [x, y, z]");
+      node.scale = ReadVector(*it, 1.0f);
+      if (!node.scale) Problem(node, "\"scale\" must be [x, y] or [x, y, z]");
     }
     if (auto it = j.find("rotation"); it != j.end()) {
       if (it->is_number()) {
-        spec.rotation = it->get<float>();
+        node.rotation = it->get<float>();
       } else {
-        Problem(spec, "\"rotation\" must be a number of degrees");
+        Problem(node, "\"rotation\" must be a number of degrees");
       }
     }
   }
 
-  void Components(const nlohmann::json& list, NodeSpec& spec) {
+  void Components(const nlohmann::json& list, CheckedNode& node) {
     if (!list.is_array()) {
-      Problem(spec, "\"components\" must be a list");
+      Problem(node, "\"components\" must be a list");
       return;
     }
     for (const auto& entry : list) {
       auto typeIt = entry.is_object() ? entry.find("type") : entry.end();
       if (!entry.is_object() || typeIt == entry.end() || !typeIt->is_string()) {
-        Problem(spec, "a component needs a \"type\" name");
+        Problem(node, "a component needs a \"type\" name");
         continue;
       }
       const std::string typeName = typeIt->get<std::string>();
-      ComponentSpec component;
+      CheckedComponent component;
       component.type = registry_.Find(typeName);
       if (!component.type) {
-        Problem(spec, "unknown component type \"" + typeName + "\"");
+        Problem(node, "unknown component type \"" + typeName + "\"");
         continue;
       }
       for (const auto& [key, value] : entry.items()) {
@@ -149,18 +149,18 @@ class Compiler {
           if (value.is_boolean()) {
             component.enabled = value.get<bool>();
           } else {
-            Problem(spec, typeName + ": \"enabled\" must be true or false");
+            Problem(node, typeName + ": \"enabled\" must be true or false");
           }
           continue;
         }
         const FieldInfo* field = component.type->FindField(key);
         if (!field) {
-          Problem(spec, "unknown field \"" + key + "\" of " + typeName);
+          Problem(node, "unknown field \"" + key + "\" of " + typeName);
           continue;
         }
         component.fields.push_back({field, &value, typeName + "." + key});
       }
-      spec.components.push_back(std::move(component));
+      node.components.push_back(std::move(component));
     }
   }
 
@@ -171,14 +171,14 @@ class Compiler {
 
 }  // namespace
 
-NodeSpec CompileNode(const nlohmann::json& j, const std::string& file, const std::string& parentPath,
+CheckedNode CompileNode(const nlohmann::json& j, const std::string& file, const std::string& parentPath,
                      const ComponentRegistry& registry, std::vector<std::string>& problems, int depth) {
   return Compiler(file, registry, problems).Node(j, parentPath, depth);
 }
 
-std::vector<NodeSpec> CompileScene(const nlohmann::json& j, const std::string& file, const ComponentRegistry& registry,
+std::vector<CheckedNode> CompileScene(const nlohmann::json& j, const std::string& file, const ComponentRegistry& registry,
                                    std::vector<std::string>& problems) {
-  std::vector<NodeSpec> roots;
+  std::vector<CheckedNode> roots;
   if (!j.is_object() || !j.contains("nodes") || !j["nodes"].is_array()) {
     problems.push_back(file + ": a scene is an object with a \"nodes\" list");
     return roots;

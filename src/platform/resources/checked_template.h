@@ -16,19 +16,19 @@ struct FieldInfo;
 // A template or scene file checked against the component registry: everything the builder
 // needs, looked up once. Field values stay JSON (they point into the parsed file) and are read by
 // their field's reader at every build.
-struct FieldSpec {
+struct CheckedField {
   const FieldInfo* info = nullptr;
   const nlohmann::json* value = nullptr;
   std::string label;  // "Type.field", for messages
 };
 
-struct ComponentSpec {
+struct CheckedComponent {
   const ComponentTypeInfo* type = nullptr;
   std::optional<bool> enabled;
-  std::vector<FieldSpec> fields;
+  std::vector<CheckedField> fields;
 };
 
-struct NodeSpec {
+struct CheckedNode {
   std::string name = "Node";
   bool hasName = false;
   std::string path;  // within the file, names as written, for messages
@@ -40,17 +40,17 @@ struct NodeSpec {
   // For an instance of another template: its resource name and the name as written.
   std::string nestedTemplate;
   std::string nestedLabel;
-  std::vector<ComponentSpec> components;
-  std::vector<NodeSpec> children;
+  std::vector<CheckedComponent> components;
+  std::vector<CheckedNode> children;
 };
 
 // Checks the node object `j` (and its subtree); problems go to `problems` as
 // "FILE: node PATH: message".
-NodeSpec CompileNode(const nlohmann::json& j, const std::string& file, const std::string& parentPath,
+CheckedNode CompileNode(const nlohmann::json& j, const std::string& file, const std::string& parentPath,
                      const ComponentRegistry& registry, std::vector<std::string>& problems, int depth = 0);
 
 // A scene file: {"nodes": [node, ...]}.
-std::vector<NodeSpec> CompileScene(const nlohmann::json& j, const std::string& file, const ComponentRegistry& registry,
+std::vector<CheckedNode> CompileScene(const nlohmann::json& j, const std::string& file, const ComponentRegistry& registry,
                                    std::vector<std::string>& problems);
 
 }  // namespace velmora::platform
