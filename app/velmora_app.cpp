@@ -6,6 +6,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "data/ids/define.h"
 #include "platform/audio/recording_mixer.h"
 #include "platform/backend/headless/driver_script.h"
 #include "platform/backend/headless/headless_runner.h"
@@ -136,7 +137,7 @@ int RunWindowed(const Options& options, const StartPoint& start) {
 }  // namespace
 
 std::string AppTitle(platform::SystemLanguage language) {
-  return language == platform::SystemLanguage::Japanese ? "ヴェルモラ" : "Velmora";
+  return std::string(language == platform::SystemLanguage::Japanese ? Define::APP_NAME_JP : Define::APP_NAME_EN);
 }
 
 StartPoint ChooseStartPoint(const Options& options, const std::filesystem::path& defaultContent,

@@ -110,8 +110,8 @@ TEST(StartPoint, TitleThenGameThenTheGallery) {
 }
 
 TEST(AppTitle, NameInThePlayersLanguage) {
-  EXPECT_EQ(AppTitle(SystemLanguage::English), "Velmora");
-  EXPECT_EQ(AppTitle(SystemLanguage::Japanese), "ヴェルモラ");
+  EXPECT_EQ(AppTitle(SystemLanguage::English), "Escape Game - Velmora");
+  EXPECT_EQ(AppTitle(SystemLanguage::Japanese), "脱出ゲーム ヴェルモラ");
 }
 
 }  // namespace
