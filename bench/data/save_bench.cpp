@@ -1,9 +1,9 @@
 // The cost of a save and a load of a game late in play: 600 flags, 30 held items, 60 hints.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "data/nrbf/dictionary_extensions.h"
 #include "data/save/map_text_forms.h"
@@ -21,27 +21,30 @@ std::string Numbered(const char* prefix, int n) {
 SaveData LatePlayState() {
   SaveData data;
   for (int i = 1; i <= 30; ++i) {
-    data.itemDatas.push_back(KeyItem{Numbered("item", i), "icon_" + Numbered("item", i), "錆びた小さな鍵",
-                                     "A small rusty key", "引き出しの奥で見つけた、錆びた小さな鍵。",
-                                     "A small rusty key found at the back of a drawer.", 1,
-                                     std::vector<std::string>{Numbered("item", i + 30)},
-                                     std::vector<std::string>{Numbered("item", i + 1), Numbered("item", i + 2)}});
+    data.itemDatas.push_back(KeyItem{
+        Numbered("item", i), "icon_" + Numbered("item", i), "錆びた小さな鍵", "A small rusty key",
+        "引き出しの奥で見つけた、錆びた小さな鍵。", "A small rusty key found at the back of a drawer.", 1,
+        std::vector<std::string>{Numbered("item", i + 30)},
+        std::vector<std::string>{Numbered("item", i + 1), Numbered("item", i + 2)}});
   }
   data.roomManagerItem.rmCurrentParentRoomName = "bg_game03_04";
   data.roomManagerItem.rmCurrentSubRoomRectName = "bg_game03_04b";
-  data.roomManagerItem.rmLastRoomItem = RoomItem{"bg_game03_04", "bg_game03_03", "", "bg_game03_05", false, "薬局", "Pharmacy"};
-  data.roomManagerItem.rmCurrentRoomItem = RoomItem{"bg_game03_04b", "", "bg_game03_04", "", true, "薬棚", "Medicine shelf"};
+  data.roomManagerItem.rmLastRoomItem =
+      RoomItem{"bg_game03_04", "bg_game03_03", "", "bg_game03_05", false, "薬局", "Pharmacy"};
+  data.roomManagerItem.rmCurrentRoomItem =
+      RoomItem{"bg_game03_04b", "", "bg_game03_04", "", true, "薬棚", "Medicine shelf"};
   for (int i = 1; i <= 60; ++i) {
     data.hintDatas.push_back(HintItem{Numbered("hint", i), "受付の謎", "The reception puzzle",
-                                      "カウンターの下をよく見てみよう。", "Take a close look under the counter.",
-                                      "数字は時計の針が指している。", "The clock hands point at the digits.", i % 3 == 0,
-                                      i % 5 == 0});
+                                      "カウンターの下をよく見てみよう。",
+                                      "Take a close look under the counter.", "数字は時計の針が指している。",
+                                      "The clock hands point at the digits.", i % 3 == 0, i % 5 == 0});
   }
   for (int i = 0; i < 600; ++i) {
-    const std::string key = i % 4 == 0 ? Numbered("ke", i % 100) + "S"
-                            : i % 4 == 1 ? "bg_game02_0" + std::to_string(i % 7) + " Event Object " + Numbered("object", i)
-                            : i % 4 == 2 ? Numbered("spare", i)
-                                         : Numbered("gimmick", i) + "_" + std::to_string(i);
+    const std::string key =
+        i % 4 == 0   ? Numbered("ke", i % 100) + "S"
+        : i % 4 == 1 ? "bg_game02_0" + std::to_string(i % 7) + " Event Object " + Numbered("object", i)
+        : i % 4 == 2 ? Numbered("spare", i)
+                     : Numbered("gimmick", i) + "_" + std::to_string(i);
     DictionaryExtensions::AddOrReplace(data.gameBoolDatas, key, i % 3 != 0);
   }
   data.saved = true;

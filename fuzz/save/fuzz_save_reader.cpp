@@ -1,14 +1,15 @@
 // Feeds arbitrary bytes to the save file reader, both as a whole file (Base64 outside) and as
 // the JSON inside it. Whatever reads must also survive a write and a second read unchanged, and
 // its flag maps must read back from their text forms. The save's own JSON reader and writer must
-// agree with nlohmann::json on every input.
+// agree with nlohmann::json on every input. The same bytes also go to the readers of the
+// preference arrays, which must give back what they read when written again.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <nlohmann/json.hpp>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
-
+#include "data/preferences/preference_arrays.h"
 #include "data/save/compact_json.h"
 #include "data/save/map_text_forms.h"
 #include "data/save/save_file_format.h"
@@ -19,14 +20,16 @@ namespace {
 
 void CheckRoundTrip(velmora::SaveData data) {
   const std::string first = velmora::SaveDataToJsonText(data);
-  const std::optional<velmora::SaveData> again = velmora::DecodeSaveFile(velmora::EncodeSaveFile(data), nullptr);
+  const std::optional<velmora::SaveData> again =
+      velmora::DecodeSaveFile(velmora::EncodeSaveFile(data), nullptr);
   if (!again || velmora::SaveDataToJsonText(*again) != first) std::abort();
 
   velmora::RestoreMapsFromTextForms(data);
   velmora::StoreMapTextForms(data);
   velmora::SaveData reread = data;
   velmora::RestoreMapsFromTextForms(reread);
-  if (!(reread.gameBoolDatas == data.gameBoolDatas) || !(reread.gameIntDatas == data.gameIntDatas)) std::abort();
+  if (!(reread.gameBoolDatas == data.gameBoolDatas) || !(reread.gameIntDatas == data.gameIntDatas))
+    std::abort();
 }
 
 void CheckJsonAgreesWithTheLibrary(std::string_view bytes) {
@@ -44,6 +47,15 @@ void CheckJsonAgreesWithTheLibrary(std::string_view bytes) {
   if (velmora::WriteCompactJson(*ours) != theirs.dump()) std::abort();
 }
 
+void CheckPreferenceArrays(std::string_view bytes) {
+  if (const std::optional<std::vector<int>> ints = velmora::DecodeIntArray(bytes, nullptr)) {
+    if (velmora::DecodeIntArray(velmora::EncodeIntArray(*ints), nullptr) != ints) std::abort();
+  }
+  if (const std::optional<std::vector<bool>> bools = velmora::DecodeBoolArray(bytes, nullptr)) {
+    if (velmora::DecodeBoolArray(velmora::EncodeBoolArray(*bools), nullptr) != bools) std::abort();
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -53,8 +65,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  if (std::optional<velmora::SaveData> state = velmora::DecodeSaveFile(bytes, nullptr)) CheckRoundTrip(std::move(*state));
-  if (std::optional<velmora::SaveData> state = velmora::SaveDataFromJsonText(bytes, nullptr)) CheckRoundTrip(std::move(*state));
+  if (std::optional<velmora::SaveData> state = velmora::DecodeSaveFile(bytes, nullptr))
+    CheckRoundTrip(std::move(*state));
+  if (std::optional<velmora::SaveData> state = velmora::SaveDataFromJsonText(bytes, nullptr))
+    CheckRoundTrip(std::move(*state));
   CheckJsonAgreesWithTheLibrary(bytes);
+  CheckPreferenceArrays(bytes);
   return 0;
 }

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "data/save/compact_json.h"
+
+#include <gtest/gtest.h>
 
 namespace velmora {
 namespace {
@@ -28,11 +28,37 @@ TEST(CompactJson, ReadsAndWritesAsTheLibraryDoes) {
 
 TEST(CompactJson, RefusesWhatTheLibraryRefuses) {
   const std::string_view texts[] = {
-      "",          " ",          "{",           "{\"a\"}",       "{\"a\":}",      "{\"a\":1,}",   "[1,]",
-      "[1 2]",     "01",         "1.",          ".5",            "1e",            "+1",           "-",
-      "tru",       "nul",        "\"open",      "\"\\x\"",       "\"\\u12\"",     "\"\\ud800\"",  "\"\\udc00\"",
-      "\"\t\"",    "\"\xff\"",   "\"\xc0\xaf\"", "\"\xed\xa0\x80\"", "\"\xf4\x90\x80\x80\"", "\"\xe6\x9c\"", "{} {}",
-      "1e400",     std::string_view("\"a\0b\"", 5), "[\"\xe6\x9c\x89\xe6\x9c\"]",
+      "",
+      " ",
+      "{",
+      "{\"a\"}",
+      "{\"a\":}",
+      "{\"a\":1,}",
+      "[1,]",
+      "[1 2]",
+      "01",
+      "1.",
+      ".5",
+      "1e",
+      "+1",
+      "-",
+      "tru",
+      "nul",
+      "\"open",
+      "\"\\x\"",
+      "\"\\u12\"",
+      "\"\\ud800\"",
+      "\"\\udc00\"",
+      "\"\t\"",
+      "\"\xff\"",
+      "\"\xc0\xaf\"",
+      "\"\xed\xa0\x80\"",
+      "\"\xf4\x90\x80\x80\"",
+      "\"\xe6\x9c\"",
+      "{} {}",
+      "1e400",
+      std::string_view("\"a\0b\"", 5),
+      "[\"\xe6\x9c\x89\xe6\x9c\"]",
   };
   for (const std::string_view text : texts) {
     std::string error;
@@ -52,7 +78,10 @@ TEST(CompactJson, DeepNestingIsRefusedInsteadOfExhaustingTheStack) {
 }
 
 TEST(CompactJson, TextsThatAreNotUtf8AreWrittenWithReplacements) {
-  EXPECT_EQ(WriteCompactJson(Json("ok\xff" "a\"")), "\"ok\xEF\xBF\xBD" "a\\\"\"");
+  EXPECT_EQ(WriteCompactJson(Json("ok\xff"
+                                  "a\"")),
+            "\"ok\xEF\xBF\xBD"
+            "a\\\"\"");
   EXPECT_EQ(WriteCompactJson(Json{{"k\xc3", 1}}), "{\"k\xEF\xBF\xBD\":1}");
 }
 

@@ -1,9 +1,10 @@
+#include "data/preferences/preferences.h"
+
 #include <gtest/gtest.h>
 
 #include "data/encoding/base64.h"
 #include "data/preferences/preference_arrays.h"
 #include "data/preferences/preference_keys.h"
-#include "data/preferences/preferences.h"
 #include "log_capture.h"
 #include "memory_preference_store.h"
 
@@ -68,7 +69,8 @@ TEST(PreferenceArrays, BoolArrayBytesArePackedLowBitFirst) {
       {{false, true, true}, Bytes({2, 3, 0, 0, 0, 0x06})},
       {{true, false, false, false, false, false, false, true}, Bytes({2, 8, 0, 0, 0, 0x81})},
       // The toggle grid of seventeen: the ninth and seventeenth spill into new bytes.
-      {{false, true, false, true, false, true, false, true, true, true, false, true, false, true, false, true, true},
+      {{false, true, false, true, false, true, false, true, true, true, false, true, false, true, false, true,
+        true},
        Bytes({2, 17, 0, 0, 0, 0xAA, 0xAB, 0x01})},
   };
   for (const auto& c : cases) {
@@ -96,8 +98,8 @@ TEST(PreferenceArrays, MalformedBlocksAreRefused) {
   };
   for (const auto& c : cases) {
     std::string error;
-    const bool decoded = c.asInts ? DecodeIntArray(c.text, &error).has_value()
-                                  : DecodeBoolArray(c.text, &error).has_value();
+    const bool decoded =
+        c.asInts ? DecodeIntArray(c.text, &error).has_value() : DecodeBoolArray(c.text, &error).has_value();
     EXPECT_FALSE(decoded) << c.name;
     EXPECT_FALSE(error.empty()) << c.name;
   }

@@ -1,9 +1,10 @@
+#include "data/ids/product_settings.h"
+
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
 #include "data/ids/define.h"
-#include "data/ids/product_settings.h"
 #include "log_capture.h"
 
 namespace velmora {
@@ -33,10 +34,11 @@ TEST(ProductSettings, TheShippedFileGivesEverySetting) {
   const ProductSettings settings = LoadProductSettingsFile(VELMORA_PRODUCT_SETTINGS);
   EXPECT_TRUE(log.lines().empty()) << log.lines().front();
   for (const std::string* value :
-       {&settings.APP_STORE_URL_JP, &settings.APP_STORE_URL_EN, &settings.GOOGLE_PLAY_URL, &settings.MAIL_ADRESS,
-        &settings.MORE_APPS_URL, &settings.PR_URL, &settings.RewardVideoAMediaId, &settings.BannerUnitIdHeader,
-        &settings.BannerUnitIdFooter, &settings.RewardVideoCUnitId, &settings.RewardVideoBSpotId,
-        &settings.RewardVideoBApiKey, &settings.IOS_APP_ID, &settings.ANDROID_APP_ID}) {
+       {&settings.APP_STORE_URL_JP, &settings.APP_STORE_URL_EN, &settings.GOOGLE_PLAY_URL,
+        &settings.MAIL_ADRESS, &settings.MORE_APPS_URL, &settings.PR_URL, &settings.RewardVideoAMediaId,
+        &settings.BannerUnitIdHeader, &settings.BannerUnitIdFooter, &settings.RewardVideoCUnitId,
+        &settings.RewardVideoBSpotId, &settings.RewardVideoBApiKey, &settings.IOS_APP_ID,
+        &settings.ANDROID_APP_ID}) {
     EXPECT_FALSE(value->empty());
   }
 }

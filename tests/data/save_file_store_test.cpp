@@ -1,10 +1,11 @@
+#include "data/save/save_file_store.h"
+
 #include <gtest/gtest.h>
 
 #include "data/encoding/base64.h"
 #include "data/nrbf/dictionary_extensions.h"
 #include "data/save/map_text_forms.h"
 #include "data/save/save_file_format.h"
-#include "data/save/save_file_store.h"
 #include "data/save/save_json.h"
 #include "log_capture.h"
 #include "save_printing.h"
@@ -192,13 +193,39 @@ TEST(SaveFileMaps, AnUnreadableTextFormGivesAnEmptyMapAndTheRestLoads) {
   StoreMapTextForms(data);
   data.serizlizedGameBoolDatas = EncodeBase64("garbage that is no record stream");
   testing::LogCapture log;
-  RestoreMapsFromTextForms(data);
+  EXPECT_FALSE(RestoreMapsFromTextForms(data));
   EXPECT_TRUE(data.gameBoolDatas.empty());
   EXPECT_EQ(data.serizlizedGameBoolDatas, "");
   ASSERT_NE(data.gameIntDatas.Find("count"), nullptr);
   EXPECT_EQ(*data.gameIntDatas.Find("count"), 3);
   EXPECT_EQ(data.itemDatas, PlayedState().itemDatas);
-  EXPECT_GE(log.lines().size(), 1u);
+  EXPECT_EQ(log.CountContaining({"error", "gameBoolDatas"}), 1);
+}
+
+TEST(SaveFileMaps, LoadingWithABrokenMapKeepsACopyOfTheFile) {
+  testing::TempDirectory dir;
+  SaveFileStore store(dir.path());
+  SaveData data = PlayedState();
+  DictionaryExtensions::AddOrReplace(data.gameBoolDatas, "ke001", true);
+  StoreMapTextForms(data);
+  ASSERT_TRUE(store.Save(data));
+  testing::LogCapture quiet;
+  SaveData loaded = store.LoadWithMaps();
+  EXPECT_EQ(loaded.gameBoolDatas, data.gameBoolDatas);
+  EXPECT_EQ(dir.FileNames().size(), 1u) << "a sound file is not copied";
+
+  data.serizlizedGameBoolDatas = "AAAA";
+  ASSERT_TRUE(store.Save(data));
+  const std::string bytes = ReadFile(store.PathOf(Define::SAVE_FILE_NAME));
+  loaded = store.LoadWithMaps();
+  EXPECT_TRUE(loaded.gameBoolDatas.empty());
+  EXPECT_EQ(loaded.itemDatas, data.itemDatas);
+  const std::vector<std::string> files = dir.FileNames();
+  ASSERT_EQ(files.size(), 2u);
+  EXPECT_TRUE(files[1].starts_with("SAVE_V1.0.0.json.corrupt-")) << files[1];
+  EXPECT_EQ(ReadFile(dir.path() / files[1]), bytes);
+  EXPECT_EQ(ReadFile(store.PathOf(Define::SAVE_FILE_NAME)), bytes)
+      << "the file itself stays until the next save";
 }
 
 }  // namespace

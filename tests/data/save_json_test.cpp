@@ -1,6 +1,7 @@
+#include "data/save/save_json.h"
+
 #include <gtest/gtest.h>
 
-#include "data/save/save_json.h"
 #include "save_printing.h"
 
 namespace velmora {
@@ -10,23 +11,28 @@ constexpr std::string_view kEmptyRoom =
     R"({"roomId":"","leftRoomId":"","backRoomId":"","rightRoomId":"","subRoomFlag":false,"roomNameJP":"","roomNameEN":""})";
 
 std::string EmptyStateJson() {
-  return std::string(R"({"itemDatas":[],"roomManagerItem":{"rmCurrentParentRoomName":"","rmCurrentSubRoomRectName":"",)") +
-         R"("rmLastRoomItem":)" + std::string(kEmptyRoom) + R"(,"rmCurrentRoomItem":)" + std::string(kEmptyRoom) +
+  return std::string(
+             R"({"itemDatas":[],"roomManagerItem":{"rmCurrentParentRoomName":"","rmCurrentSubRoomRectName":"",)") +
+         R"("rmLastRoomItem":)" + std::string(kEmptyRoom) + R"(,"rmCurrentRoomItem":)" +
+         std::string(kEmptyRoom) +
          R"(},"serizlizedGameBoolDatas":"","serizlizedGameIntDatas":"","hintDatas":[],"saved":false})";
 }
 
 SaveData SampleState() {
   SaveData data;
-  data.itemDatas.push_back(
-      KeyItem{"item009", "icon_key", "鍵", "Key", "古い鍵。", "An old key.", 2, std::vector<std::string>{"item010"},
-              std::vector<std::string>{"item001", "item002"}});
+  data.itemDatas.push_back(KeyItem{"item009", "icon_key", "鍵", "Key", "古い鍵。", "An old key.", 2,
+                                   std::vector<std::string>{"item010"},
+                                   std::vector<std::string>{"item001", "item002"}});
   data.roomManagerItem.rmCurrentParentRoomName = "bg_game01_01";
   data.roomManagerItem.rmCurrentSubRoomRectName = "bg_game01_01a";
-  data.roomManagerItem.rmLastRoomItem = RoomItem{"bg_game01_01", "bg_game01_02", "", "bg_game01_03", false, "病室", "Ward"};
-  data.roomManagerItem.rmCurrentRoomItem = RoomItem{"bg_game01_01a", "", "bg_game01_01", "", true, "机", "Desk"};
+  data.roomManagerItem.rmLastRoomItem =
+      RoomItem{"bg_game01_01", "bg_game01_02", "", "bg_game01_03", false, "病室", "Ward"};
+  data.roomManagerItem.rmCurrentRoomItem =
+      RoomItem{"bg_game01_01a", "", "bg_game01_01", "", true, "机", "Desk"};
   data.serizlizedGameBoolDatas = "AAEAAAD/////";
   data.serizlizedGameIntDatas = "AAEAAAD/////AQ==";
-  data.hintDatas.push_back(HintItem{"hint01", "題", "Title", "ヒント", "Hint", "答え", "Answer", true, false});
+  data.hintDatas.push_back(
+      HintItem{"hint01", "題", "Title", "ヒント", "Hint", "答え", "Answer", true, false});
   data.saved = true;
   return data;
 }
@@ -119,7 +125,8 @@ TEST(SaveJson, AMemberOfTheWrongTypeFailsTheWholeState) {
       {R"({"itemDatas":[{}, {"keyMaterialItemIdList":"item001"}]})", "itemDatas[1].keyMaterialItemIdList"},
       {R"({"itemDatas":[{"keySynthesisItemIdList":[1]}]})", "itemDatas[0].keySynthesisItemIdList[0]"},
       {R"({"roomManagerItem":[]})", "roomManagerItem"},
-      {R"({"roomManagerItem":{"rmCurrentRoomItem":{"subRoomFlag":"Y"}}})", "roomManagerItem.rmCurrentRoomItem.subRoomFlag"},
+      {R"({"roomManagerItem":{"rmCurrentRoomItem":{"subRoomFlag":"Y"}}})",
+       "roomManagerItem.rmCurrentRoomItem.subRoomFlag"},
       {R"({"serizlizedGameBoolDatas":7})", "serizlizedGameBoolDatas"},
       {R"({"hintDatas":[{"unlockHint":0}]})", "hintDatas[0].unlockHint"},
   };
@@ -131,7 +138,8 @@ TEST(SaveJson, AMemberOfTheWrongTypeFailsTheWholeState) {
 }
 
 TEST(SaveJson, TextThatIsNotJsonFails) {
-  for (const char* text : {"", "{", "{\"saved\":true", "{\"saved\":tru}", "\xff\xfe{}", "{\"a\":\"\xc3\x28\"}"}) {
+  for (const char* text :
+       {"", "{", "{\"saved\":true", "{\"saved\":tru}", "\xff\xfe{}", "{\"a\":\"\xc3\x28\"}"}) {
     std::string error;
     EXPECT_FALSE(SaveDataFromJsonText(text, &error)) << text;
     EXPECT_FALSE(error.empty());

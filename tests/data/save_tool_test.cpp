@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <nlohmann/json.hpp>
@@ -55,8 +54,10 @@ class SaveTool : public ::testing::Test {
     data.itemDatas.push_back(KeyItem{"item046", "icon_badge", "名札", "Badge", "説明", "Text", 1,
                                      std::vector<std::string>{"item047"}, std::vector<std::string>{}});
     data.roomManagerItem.rmCurrentParentRoomName = "bg_game03_02";
-    data.roomManagerItem.rmLastRoomItem = RoomItem{"bg_game03_02", "a", "b", "c", false, "診察室", "Exam room"};
-    data.roomManagerItem.rmCurrentRoomItem = RoomItem{"bg_game03_02b", "", "bg_game03_02", "", true, "机", "Desk"};
+    data.roomManagerItem.rmLastRoomItem =
+        RoomItem{"bg_game03_02", "a", "b", "c", false, "診察室", "Exam room"};
+    data.roomManagerItem.rmCurrentRoomItem =
+        RoomItem{"bg_game03_02b", "", "bg_game03_02", "", true, "机", "Desk"};
     data.hintDatas.push_back(HintItem{"hint07", "t", "T", "d", "D", "a", "A", true, false});
     data.saved = true;
     DictionaryExtensions::AddOrReplace(data.gameBoolDatas, "ke001", true);
@@ -78,8 +79,8 @@ TEST_F(SaveTool, DecodeShowsTheStateWithItsMapsAsObjects) {
   const Json shown = Json::parse(run.out);
   std::vector<std::string> members;
   for (const auto& [name, value] : shown.items()) members.push_back(name);
-  EXPECT_EQ(members, (std::vector<std::string>{"itemDatas", "roomManagerItem", "gameBoolDatas", "gameIntDatas",
-                                               "hintDatas", "saved"}));
+  EXPECT_EQ(members, (std::vector<std::string>{"itemDatas", "roomManagerItem", "gameBoolDatas",
+                                               "gameIntDatas", "hintDatas", "saved"}));
   EXPECT_EQ(shown["gameBoolDatas"].dump(),
             R"({"ke001":true,"gimmick004":false,"bg_game01_01 Event Object object009":true})");
   EXPECT_EQ(shown["gameIntDatas"], Json::object());
@@ -105,8 +106,9 @@ TEST_F(SaveTool, WhatDecodeShowsEncodesToTheSameState) {
 
 TEST_F(SaveTool, EncodeTakesHandWrittenMapsAndKeepsGivenTextForms) {
   const std::string numbers = DictionaryExtensions::SaveDict(IntMap{});
-  WriteFile(PathOf("hand.json"), R"({"gameBoolDatas":{"keop1":true,"ke021":false},"serizlizedGameIntDatas":")" +
-                                     numbers + R"(","saved":true})");
+  WriteFile(PathOf("hand.json"),
+            R"({"gameBoolDatas":{"keop1":true,"ke021":false},"serizlizedGameIntDatas":")" + numbers +
+                R"(","saved":true})");
   const ToolRun run = Run({"encode", PathOf("hand.json"), PathOf("out.json")});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   std::optional<SaveData> data = DecodeSaveFile(ReadFile(PathOf("out.json")), nullptr);
@@ -166,7 +168,8 @@ TEST_F(SaveTool, BadInputFailsWithAMessageAndANonZeroExit) {
   };
   for (const auto& c : cases) {
     const ToolRun run = Run(c.args);
-    const std::string shown = c.args.empty() ? "(no arguments)" : c.args[0] + " " + (c.args.size() > 1 ? c.args[1] : "");
+    const std::string shown =
+        c.args.empty() ? "(no arguments)" : c.args[0] + " " + (c.args.size() > 1 ? c.args[1] : "");
     EXPECT_EQ(run.exitCode, c.exitCode) << shown;
     EXPECT_NE(run.err.find(c.message), std::string::npos) << shown << " said: " << run.err;
     EXPECT_EQ(run.out, "") << shown;

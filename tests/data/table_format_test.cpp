@@ -1,3 +1,5 @@
+#include "data/tables/table_format.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -6,7 +8,6 @@
 #include "data/tables/key_items.h"
 #include "data/tables/room_items.h"
 #include "data/tables/spare_items.h"
-#include "data/tables/table_format.h"
 #include "log_capture.h"
 
 namespace velmora {
@@ -47,11 +48,24 @@ TEST(TableFormat, IntegerCells) {
     std::string_view cell;
     std::optional<int> value;
   } cases[] = {
-      {"12", 12},       {" -3 ", -3},         {"+7", 7},           {"\t5\r", 5},
-      {"007", 7},       {"-2147483648", -2147483648}, {"2147483647", 2147483647},
-      {"", std::nullopt},   {"  ", std::nullopt},  {"1.5", std::nullopt}, {"abc", std::nullopt},
-      {"3x", std::nullopt}, {"1 2", std::nullopt}, {"+-1", std::nullopt}, {"+", std::nullopt},
-      {"- 1", std::nullopt}, {"2147483648", std::nullopt}, {"0x10", std::nullopt},
+      {"12", 12},
+      {" -3 ", -3},
+      {"+7", 7},
+      {"\t5\r", 5},
+      {"007", 7},
+      {"-2147483648", -2147483648},
+      {"2147483647", 2147483647},
+      {"", std::nullopt},
+      {"  ", std::nullopt},
+      {"1.5", std::nullopt},
+      {"abc", std::nullopt},
+      {"3x", std::nullopt},
+      {"1 2", std::nullopt},
+      {"+-1", std::nullopt},
+      {"+", std::nullopt},
+      {"- 1", std::nullopt},
+      {"2147483648", std::nullopt},
+      {"0x10", std::nullopt},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ParseTableInt(c.cell), c.value) << '"' << c.cell << '"';
@@ -80,7 +94,8 @@ TEST(TableFormat, OnlyExactlyYMarksACloseUpView) {
   const struct {
     std::string_view cell;
     bool subRoom;
-  } cases[] = {{"Y", true}, {"y", false}, {"Y ", false}, {" Y", false}, {"", false}, {"N", false}, {"YES", false}};
+  } cases[] = {{"Y", true}, {"y", false}, {"Y ", false}, {" Y", false},
+               {"", false}, {"N", false}, {"YES", false}};
   for (const auto& c : cases) {
     const std::string text = "bg_game01_01a\t\t\t\t" + std::string(c.cell) + "\tJP\tEN\n";
     const ParsedTable<RoomItem> table = RoomItems::Parse(text);

@@ -102,7 +102,8 @@ TEST(StoryPages, RowsOfOneNumberFormAPageInTableOrder) {
       "storyB\t1\tx-jp\tx\n"
       "storyA\t1\tb-jp\tb\n"
       "storyA\t2\tc-jp\tc\n");
-  EXPECT_EQ(PageLines(StoryItems::GetStoryListFromId("storyA", false)), (std::vector<Lines>{{"a", "b"}, {"c"}}));
+  EXPECT_EQ(PageLines(StoryItems::GetStoryListFromId("storyA", false)),
+            (std::vector<Lines>{{"a", "b"}, {"c"}}));
   EXPECT_EQ(PageLines(StoryItems::GetStoryListFromId("storyA", true)),
             (std::vector<Lines>{{"a-jp", "b-jp"}, {"c-jp"}}));
   EXPECT_EQ(PageLines(StoryItems::GetStoryListFromId("storyB", false)), (std::vector<Lines>{{"x"}}));

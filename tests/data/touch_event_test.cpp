@@ -1,6 +1,7 @@
+#include "data/touch/touch_event.h"
+
 #include <gtest/gtest.h>
 
-#include "data/touch/touch_event.h"
 #include "platform/engine/engine.h"
 #include "platform/resources/template_library.h"
 #include "platform/scene/node.h"
@@ -67,9 +68,10 @@ TEST(TouchRuleProblems, ABadRuleIsReportedWithItsFieldAndBuildsNothing) {
   for (const auto& c : cases) {
     testing::TempDirectory content;
     std::filesystem::create_directory(content.path() / "Templates");
-    testing::WriteFile(content.path() / "Templates" / "rule.json",
-                       std::string(R"({"name": "rule", "components": [{"type": "TouchEvent", "eventItemList": [)") +
-                           c.rule + "]}]}");
+    testing::WriteFile(
+        content.path() / "Templates" / "rule.json",
+        std::string(R"({"name": "rule", "components": [{"type": "TouchEvent", "eventItemList": [)") + c.rule +
+            "]}]}");
     platform::Engine engine(content.path());
     RegisterDataComponents(engine.registry());
     const std::vector<std::string> problems = engine.resources().templates().Validate("rule");

@@ -61,6 +61,15 @@ Bytes WithHashSize(std::int32_t size) {
   return Replaced(Flags(), kHashSize, Concat({0x09, 0x02, 0x00, 0x00, 0x00}, Int32Bytes(size)));
 }
 
+// Pairs whose value member holds ints while every type name still says bool.
+Bytes IntValuesUnderBoolNames() {
+  Bytes stream = Replaced(Flags(), Concat(AsBytes("value"), {0x01, 0x00, 0x01}),
+                          Concat(AsBytes("value"), {0x01, 0x00, 0x08}));
+  stream = Replaced(std::move(stream), AsBytes("ha\x01"), Concat(AsBytes("ha"), {1, 0, 0, 0}));
+  return Replaced(std::move(stream), Concat(AsBytes("beta"), {0x00, 0x0B}),
+                  Concat(AsBytes("beta"), {0, 0, 0, 0, 0x0B}));
+}
+
 Bytes DuplicateKeys() {
   test::DictionaryStream shape;
   shape.entries = {{"k1", 1}, {"k2", 0}};
@@ -176,6 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
         Corrupt{"UnknownMember", ReplacedFrom(Flags(), "HashSize", "HashSizf", 0),
                 "unknown member"},
         Corrupt{"DuplicateKeys", DuplicateKeys(), "given twice"},
+        Corrupt{"IntValuesUnderBoolNames", IntValuesUnderBoolNames(), "is not of type bool"},
         Corrupt{"OtherPrimitiveType",
                 Replaced(Flags(), {0x00, 0x03, 0x00, 0x03, 0x08}, {0x00, 0x03, 0x00, 0x03, 0x06}),
                 "primitive type 6"},

@@ -64,6 +64,7 @@ TEST_F(Driver, RunsAScriptOfSceneFramesTapsPressesAndPrints) {
       "expect exists */Logo\n"
       "expect missing Canvas/Nothing\n"
       "expect children Canvas 3\n"
+      "expect component Canvas/StartButton Clicker\n"
       "expect scene Title\n"
       "seconds 1\n"
       "echo done  here\n";
@@ -98,6 +99,7 @@ TEST_F(Driver, StopsAtTheFirstProblemNamingItsLine) {
       {"scene Title\nexpect active Canvas/Logo\n", "script line 2: expected \"Canvas/Logo\" to be active"},
       {"scene Title\nexpect children Canvas 2\n", "expected 2 children under \"Canvas\", found 3"},
       {"scene Title\npress Canvas/Locked\n", "script line 2: \"Canvas/Locked\" did not take the press"},
+      {"scene Title\nexpect component Canvas/Logo Clicker\n", "script line 2: expected a Clicker on \"Canvas/Logo\""},
       {"expect log never written\n", "expected a log line containing \"never written\""},
   };
   for (const Case& c : cases) {

@@ -51,6 +51,35 @@ TEST(Engine, FrameRunsSystemsAndComponentsInPhaseOrder) {
   EXPECT_EQ(journal, (Journal{"Input", "Update", "Sequences", "LateUpdate", "Late"}));
 }
 
+// Takes itself and a neighbour out of the frame from its own Tick.
+class Quitter : public FrameSystem {
+ public:
+  Quitter(Journal* journal, FrameSystem* neighbour) : journal_(journal), neighbour_(neighbour) {}
+  void Tick(Engine& engine) override {
+    journal_->push_back("Quitter");
+    engine.RemoveSystem(*this);
+    engine.RemoveSystem(*neighbour_);
+  }
+
+ private:
+  Journal* journal_;
+  FrameSystem* neighbour_;
+};
+
+TEST(Engine, SystemsMayRemoveThemselvesAndOthersDuringAFrame) {
+  Journal journal;
+  NamedSystem after(&journal, "After");
+  Quitter quitter(&journal, &after);
+  NamedSystem before(&journal, "Before");
+  Engine engine(VELMORA_SCENE_FIXTURES);
+  engine.AddSystem(FramePhase::Tweens, before);
+  engine.AddSystem(FramePhase::Tweens, quitter);
+  engine.AddSystem(FramePhase::Tweens, after);
+  engine.Tick(0.02f);
+  engine.Tick(0.02f);
+  EXPECT_EQ(journal, (Journal{"Before", "Quitter", "Before"}));
+}
+
 TEST(Engine, ClockScalesGameTimeButNotUnscaledTime) {
   Engine engine(VELMORA_SCENE_FIXTURES);
   engine.Tick(0.5f);

@@ -29,6 +29,13 @@ TEST_F(SceneLoading, SceneFileBuildsRootsAndResolvesScenePaths) {
   EXPECT_EQ(button->partner.get(), engine.Find("Canvas/Logo")->GetComponent<Probe>());
 }
 
+TEST_F(SceneLoading, AwakeFindsEveryNodeOfTheScene) {
+  ASSERT_TRUE(engine.scenes().LoadSceneNow("Seek"));
+  EXPECT_TRUE(engine.Find("First")->GetComponent<testing::Seeker>()->foundAtAwake)
+      << "a later top-level node already exists when the first one awakes";
+  EXPECT_TRUE(engine.Find("Last/Deep")->GetComponent<testing::Seeker>()->foundAtAwake);
+}
+
 TEST_F(SceneLoading, LoadTakesEffectAtTheEndOfTheFrameAndKeepsKeptNodes) {
   ASSERT_TRUE(engine.scenes().LoadSceneNow("Title"));
   Node* title = engine.Find("Canvas");

@@ -29,5 +29,16 @@ TEST(SingleInstance, FindsCachesAndForgetsAfterDestruction) {
   EXPECT_EQ(Director::Instance(), nullptr);
 }
 
+TEST(SingleInstance, KeptOriginalWinsOverACopyArrivingWithAScene) {
+  Engine engine(VELMORA_SCENE_FIXTURES);
+  engine.registry().Register<Director>("Director");
+  Node* copyNode = engine.CreateNode("Copy");
+  copyNode->AddComponent<Director>();
+  Node* originalNode = engine.CreateNode("Original");
+  Director* original = originalNode->AddComponent<Director>();
+  engine.scenes().KeepAcrossScenes(*originalNode);
+  EXPECT_EQ(Director::Instance(), original);
+}
+
 }  // namespace
 }  // namespace velmora::platform

@@ -138,6 +138,17 @@ INSTANTIATE_TEST_SUITE_P(
         BadTemplateCase{"Bad/NotJson", {"Templates/Bad/NotJson.json: not valid JSON"}},
         BadTemplateCase{"Bad/UnknownKey", {"Templates/Bad/UnknownKey.json: node \"Root/Child\": unknown key \"visible\""}},
         BadTemplateCase{"Bad/MissingTemplateField", {"Templates/Bad/MissingTemplateField.json: node \"Root\": field \"Probe.spawn\": template \"Nope\" not found"}},
+        BadTemplateCase{"Bad/Shapes",
+                        {"Templates/Bad/Shapes.json: node under \"\": \"name\" must be a string",
+                         "node \"Node\": \"active\" must be true or false", "node \"Node\": unknown layer \"Nope\"",
+                         "node \"Node\": \"position\" must be [x, y] or [x, y, z]",
+                         "node \"Node\": \"scale\" must be [x, y] or [x, y, z]",
+                         "node \"Node\": \"rotation\" must be a number of degrees",
+                         "node \"Node\": a component needs a \"type\" name",
+                         "node \"Node\": Probe: \"enabled\" must be true or false",
+                         "node under \"Node\": a node must be an object", "node \"Node/Kid\": \"children\" must be a list",
+                         "node \"Node/Kid\": \"components\" must be a list",
+                         "node \"Node/Node\": \"template\" must be a template name"}},
         BadTemplateCase{"Missing", {"Templates/Missing.json: not found", "Template \"Templates/Missing\" not instantiated"}}),
     [](const ::testing::TestParamInfo<BadTemplateCase>& info) {
       std::string name = info.param.name;

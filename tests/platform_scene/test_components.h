@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/engine.h"
 #include "platform/scene/component_registry.h"
 #include "platform/scene/node.h"
 #include "platform/scene/pressable.h"
@@ -76,6 +77,16 @@ class Clicker : public Component, public Pressable {
   }
 };
 
+// Looks for a node by path in Awake, to show what exists by then.
+class Seeker : public Component {
+ public:
+  std::string path;
+  bool foundAtAwake = false;
+
+ protected:
+  void Awake() override { foundAtAwake = engine().Find(path) != nullptr; }
+};
+
 inline void RegisterTestComponents(ComponentRegistry& registry) {
   registry.Register<Probe>("Probe")
       .Field("flag", &Probe::flag)
@@ -101,6 +112,7 @@ inline void RegisterTestComponents(ComponentRegistry& registry) {
       });
   registry.Register<Plain>("Plain");
   registry.Register<Recorder>("Recorder");
+  registry.Register<Seeker>("Seeker").Field("path", &Seeker::path);
   registry.Register<Clicker>("Clicker").Field("locked", &Clicker::locked);
 }
 

@@ -3,10 +3,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <ostream>
-
-#include <nlohmann/json.hpp>
 
 #include "data/nrbf/dictionary_extensions.h"
 #include "data/save/save_file_format.h"
@@ -115,7 +114,8 @@ IntMap IntMapFrom(const Json& object) {
   for (const auto& [key, value] : object.items()) {
     const bool fits = value.is_number_unsigned()
                           ? value.get<std::uint64_t>() <= std::numeric_limits<std::int32_t>::max()
-                          : value.is_number_integer() && value.get<std::int64_t>() >= std::numeric_limits<std::int32_t>::min() &&
+                          : value.is_number_integer() &&
+                                value.get<std::int64_t>() >= std::numeric_limits<std::int32_t>::min() &&
                                 value.get<std::int64_t>() <= std::numeric_limits<std::int32_t>::max();
     if (!fits) throw Failure{"gameIntDatas." + key + " should be an integer in the int range"};
     DictionaryExtensions::AddOrReplace(map, key, value.get<std::int32_t>());

@@ -1,9 +1,8 @@
 #include "data/ids/product_settings.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <array>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "platform/core/log.h"
@@ -18,9 +17,7 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsLowerHex(char c) { return IsDigit(c) || (c >= 'a' && c <= 'f'); }
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
-bool AllOf(std::string_view text, bool (*pred)(char)) {
-  return std::all_of(text.begin(), text.end(), pred);
-}
+bool AllOf(std::string_view text, bool (*pred)(char)) { return std::all_of(text.begin(), text.end(), pred); }
 
 // No blanks or control characters: the value is handed on whole to the platform.
 bool IsPlainText(std::string_view text) {
@@ -43,8 +40,7 @@ bool IsMailAddress(std::string_view text) {
 }
 
 bool IsMediaId(std::string_view text) {
-  return text.size() == 33 && IsLetter(text[0]) && IsLetter(text[1]) &&
-         AllOf(text.substr(2), IsLowerHex);
+  return text.size() == 33 && IsLetter(text[0]) && IsLetter(text[1]) && AllOf(text.substr(2), IsLowerHex);
 }
 
 // A slash, seven digits, a slash, seven digits.
@@ -96,8 +92,7 @@ const std::array<SettingField, 14> kFields = {{
     {"BannerUnitIdFooter", &ProductSettings::BannerUnitIdFooter, IsAdUnitId, "/NNNNNNN/NNNNNNN"},
     {"RewardVideoCUnitId", &ProductSettings::RewardVideoCUnitId, IsAdUnitId, "/NNNNNNN/NNNNNNN"},
     {"RewardVideoBSpotId", &ProductSettings::RewardVideoBSpotId, IsSpotId, "six digits"},
-    {"RewardVideoBApiKey", &ProductSettings::RewardVideoBApiKey, IsApiKey,
-     "40 lowercase hexadecimal digits"},
+    {"RewardVideoBApiKey", &ProductSettings::RewardVideoBApiKey, IsApiKey, "40 lowercase hexadecimal digits"},
     {"IOS_APP_ID", &ProductSettings::IOS_APP_ID, IsStoreAppId, "ten digits"},
     {"ANDROID_APP_ID", &ProductSettings::ANDROID_APP_ID, IsPackageId, "a dotted package id"},
 }};
@@ -129,8 +124,8 @@ ProductSettings ParseProductSettings(std::string_view jsonText, std::string_view
   }
   for (const auto& member : root.items()) {
     const std::string& key = member.key();
-    const bool known = std::any_of(kFields.begin(), kFields.end(),
-                                   [&key](const SettingField& f) { return f.name == key; });
+    const bool known =
+        std::any_of(kFields.begin(), kFields.end(), [&key](const SettingField& f) { return f.name == key; });
     if (!known) Warn(sourceName, "unknown setting " + key + " ignored");
   }
   return settings;

@@ -17,7 +17,8 @@ void AppendLittleEndian(std::string& bytes, std::uint32_t value) {
 
 std::uint32_t ReadLittleEndian(std::string_view bytes) {
   std::uint32_t value = 0;
-  for (int i = 3; i >= 0; --i) value = (value << 8) | static_cast<unsigned char>(bytes[static_cast<size_t>(i)]);
+  for (int i = 3; i >= 0; --i)
+    value = (value << 8) | static_cast<unsigned char>(bytes[static_cast<size_t>(i)]);
   return value;
 }
 
@@ -59,7 +60,8 @@ std::string EncodeBoolArray(const std::vector<bool>& values) {
   AppendLittleEndian(bytes, static_cast<std::uint32_t>(values.size()));
   bytes.resize(kBoolHeaderSize + (values.size() + 7) / 8, '\0');
   for (size_t i = 0; i < values.size(); ++i) {
-    if (values[i]) bytes[kBoolHeaderSize + i / 8] = static_cast<char>(bytes[kBoolHeaderSize + i / 8] | (1 << (i % 8)));
+    if (values[i])
+      bytes[kBoolHeaderSize + i / 8] = static_cast<char>(bytes[kBoolHeaderSize + i / 8] | (1 << (i % 8)));
   }
   return EncodeBase64(bytes);
 }
@@ -86,7 +88,8 @@ std::optional<std::vector<bool>> DecodeBoolArray(std::string_view text, std::str
   const std::uint32_t count = ReadLittleEndian(std::string_view(*bytes).substr(1, 4));
   const size_t packedSize = bytes->size() - kBoolHeaderSize;
   if (count > packedSize * 8) {
-    Fail(error, "a count of " + std::to_string(count) + " but only " + std::to_string(packedSize) + " bytes of bits");
+    Fail(error, "a count of " + std::to_string(count) + " but only " + std::to_string(packedSize) +
+                    " bytes of bits");
     return std::nullopt;
   }
   std::vector<bool> values(count);

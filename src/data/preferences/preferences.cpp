@@ -45,7 +45,8 @@ std::vector<bool> GetPreferenceBoolArray(const platform::PreferenceStore& store,
   return GetArray<bool>(store, key, "bool", DecodeBoolArray);
 }
 
-void SetPreferenceIntArray(platform::PreferenceStore& store, std::string_view key, std::span<const int> values) {
+void SetPreferenceIntArray(platform::PreferenceStore& store, std::string_view key,
+                           std::span<const int> values) {
   store.SetString(key, EncodeIntArray(values));
   WriteOut(store);
 }

@@ -19,8 +19,10 @@ void SetPreferenceBool(platform::PreferenceStore& store, std::string_view key, b
 // does a malformed value, with an error line in the log.
 std::vector<int> GetPreferenceIntArray(const platform::PreferenceStore& store, std::string_view key);
 std::vector<bool> GetPreferenceBoolArray(const platform::PreferenceStore& store, std::string_view key);
-void SetPreferenceIntArray(platform::PreferenceStore& store, std::string_view key, std::span<const int> values);
-void SetPreferenceBoolArray(platform::PreferenceStore& store, std::string_view key, const std::vector<bool>& values);
+void SetPreferenceIntArray(platform::PreferenceStore& store, std::string_view key,
+                           std::span<const int> values);
+void SetPreferenceBoolArray(platform::PreferenceStore& store, std::string_view key,
+                            const std::vector<bool>& values);
 
 void DeletePreference(platform::PreferenceStore& store, std::string_view key);
 

@@ -1,23 +1,34 @@
 #include "data/save/map_text_forms.h"
 
 #include "data/nrbf/dictionary_extensions.h"
+#include "platform/core/log.h"
 
 namespace velmora {
+namespace {
+
+template <typename V>
+bool Restore(OrderedMap<V>& map, std::string& textForm, const char* name) {
+  if (textForm.empty()) return true;
+  MapReadResult<V> result = DictionaryExtensions::Deserialize<V>(textForm);
+  textForm.clear();
+  map = std::move(result.map);
+  if (!result.ok())
+    platform::LogError(std::string("the saved ") + name +
+                       " could not be read, so it starts empty: " + result.error);
+  return result.ok();
+}
+
+}  // namespace
 
 void StoreMapTextForms(SaveData& data) {
   data.serizlizedGameBoolDatas = DictionaryExtensions::SaveDict(data.gameBoolDatas);
   data.serizlizedGameIntDatas = DictionaryExtensions::SaveDict(data.gameIntDatas);
 }
 
-void RestoreMapsFromTextForms(SaveData& data) {
-  if (!data.serizlizedGameBoolDatas.empty()) {
-    data.gameBoolDatas = DictionaryExtensions::LoadDict(data.gameBoolDatas, data.serizlizedGameBoolDatas);
-    data.serizlizedGameBoolDatas.clear();
-  }
-  if (!data.serizlizedGameIntDatas.empty()) {
-    data.gameIntDatas = DictionaryExtensions::LoadDict(data.gameIntDatas, data.serizlizedGameIntDatas);
-    data.serizlizedGameIntDatas.clear();
-  }
+bool RestoreMapsFromTextForms(SaveData& data) {
+  const bool flags = Restore(data.gameBoolDatas, data.serizlizedGameBoolDatas, "gameBoolDatas");
+  const bool numbers = Restore(data.gameIntDatas, data.serizlizedGameIntDatas, "gameIntDatas");
+  return flags && numbers;
 }
 
 }  // namespace velmora

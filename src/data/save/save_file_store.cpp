@@ -5,6 +5,7 @@
 #include <system_error>
 #include <utility>
 
+#include "data/save/map_text_forms.h"
 #include "data/save/save_file_format.h"
 #include "platform/core/log.h"
 #include "platform/storage/atomic_file.h"
@@ -38,17 +39,24 @@ SaveData SaveFileStore::Load(std::string_view fileName) {
     Save(data, fileName);
   } else if (const std::optional<std::string> bytes = platform::ReadWholeFile(path); !bytes) {
     platform::LogError("save file " + path.string() + " cannot be read; starting a new game");
-    SetAside(path);
+    SetAside(path, Aside::Move);
   } else {
     std::string error;
     if (std::optional<SaveData> loaded = DecodeSaveFile(*bytes, &error)) {
       data = std::move(*loaded);
     } else {
-      platform::LogError("save file " + path.string() + " is unreadable (" + error + "); starting a new game");
-      SetAside(path);
+      platform::LogError("save file " + path.string() + " is unreadable (" + error +
+                         "); starting a new game");
+      SetAside(path, Aside::Move);
     }
   }
   if (onLoaded) onLoaded();
+  return data;
+}
+
+SaveData SaveFileStore::LoadWithMaps(std::string_view fileName) {
+  SaveData data = Load(fileName);
+  if (!RestoreMapsFromTextForms(data)) SetAside(PathOf(fileName), Aside::Copy);
   return data;
 }
 
@@ -61,12 +69,16 @@ bool SaveFileStore::Save(const SaveData& data, std::string_view fileName) {
   return written;
 }
 
-void SaveFileStore::SetAside(const std::filesystem::path& path) const {
+void SaveFileStore::SetAside(const std::filesystem::path& path, Aside how) const {
   const std::string base = path.string() + ".corrupt-" + UtcStamp();
   std::filesystem::path aside = base;
   std::error_code ec;
   for (int n = 2; std::filesystem::exists(aside, ec); ++n) aside = base + "-" + std::to_string(n);
-  std::filesystem::rename(path, aside, ec);
+  if (how == Aside::Move) {
+    std::filesystem::rename(path, aside, ec);
+  } else {
+    std::filesystem::copy_file(path, aside, ec);
+  }
   if (ec) {
     platform::LogError("could not keep the unreadable save file as " + aside.string() + ": " + ec.message());
   } else {

@@ -71,7 +71,9 @@ void Members(Item& item, Visit&& visit) requires std::is_same_v<std::remove_cons
 }
 
 template <class T>
-concept Record = requires(const T& record) { Members(record, [](const char*, const auto&) {}); };
+concept Record = requires(const T& record) {
+  Members(record, [](const char*, const auto&) {});
+};
 
 // Absent values are written as their empty forms.
 template <Record T>

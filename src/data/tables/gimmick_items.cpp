@@ -2,7 +2,8 @@
 
 namespace velmora {
 
-bool GimmickItemsLayout::ReadRow(const std::vector<std::string_view>& cells, GimmickItem& record, std::string&) {
+bool GimmickItemsLayout::ReadRow(const std::vector<std::string_view>& cells, GimmickItem& record,
+                                 std::string&) {
   record.gimmickId = cells[0];
   record.gimmickDescriptionJP = cells[1];
   record.gimmickDescriptionEN = cells[2];

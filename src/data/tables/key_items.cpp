@@ -2,7 +2,8 @@
 
 namespace velmora {
 
-bool KeyItemsLayout::ReadRow(const std::vector<std::string_view>& cells, KeyItem& record, std::string& problem) {
+bool KeyItemsLayout::ReadRow(const std::vector<std::string_view>& cells, KeyItem& record,
+                             std::string& problem) {
   const std::optional<int> count = ParseTableInt(cells[6]);
   if (!count) {
     problem = "keyCount \"" + std::string(cells[6]) + "\" is not an integer";

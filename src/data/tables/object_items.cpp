@@ -2,7 +2,8 @@
 
 namespace velmora {
 
-bool ObjectItemsLayout::ReadRow(const std::vector<std::string_view>& cells, ObjectItem& record, std::string&) {
+bool ObjectItemsLayout::ReadRow(const std::vector<std::string_view>& cells, ObjectItem& record,
+                                std::string&) {
   record.objectId = cells[0];
   record.objectDescriptionJP = cells[1];
   record.objectDescriptionEN = cells[2];

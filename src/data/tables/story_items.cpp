@@ -2,7 +2,8 @@
 
 namespace velmora {
 
-bool StoryItemsLayout::ReadRow(const std::vector<std::string_view>& cells, StoryItem& record, std::string& problem) {
+bool StoryItemsLayout::ReadRow(const std::vector<std::string_view>& cells, StoryItem& record,
+                               std::string& problem) {
   const std::optional<int> page = ParseTableInt(cells[1]);
   if (!page) {
     problem = "storyPage \"" + std::string(cells[1]) + "\" is not an integer";
@@ -23,7 +24,8 @@ std::vector<ScenarioList> StoryItems::GetStoryListFromId(std::string_view storyI
     // A new number starts a page; pages are kept in table order, not sorted.
     if (row.storyPage != previousPage) pages.emplace_back();
     // Rows of page 0 before any other page of the story have no page to go to.
-    if (!pages.empty()) pages.back().List.push_back(japanese ? row.storyDescriptionJP : row.storyDescriptionEN);
+    if (!pages.empty())
+      pages.back().List.push_back(japanese ? row.storyDescriptionJP : row.storyDescriptionEN);
     previousPage = row.storyPage;
   }
   return pages;

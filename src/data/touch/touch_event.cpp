@@ -9,9 +9,9 @@ namespace velmora {
 namespace {
 
 constexpr std::array<std::string_view, 14> kEventTypeNames = {
-    "EVENT_NULL",       "GET_ITEM",       "OBJECT_CHANGE_STATE", "MOVE_MAIN_ROOM",  "MOVE_SUB_ROOM",
-    "LOOK_SPARE",       "KEY_EVENT",      "ITEM_CHANGE_STATE",   "ITEM_SYNTHESIZE", "ITEM_CHANGE_SELF",
-    "OBJECT_ACTION",    "ITEM_DISASSEMBLE", "LOOK_GIMMICK",      "DISPLAY_MESSAGE",
+    "EVENT_NULL",    "GET_ITEM",         "OBJECT_CHANGE_STATE", "MOVE_MAIN_ROOM",  "MOVE_SUB_ROOM",
+    "LOOK_SPARE",    "KEY_EVENT",        "ITEM_CHANGE_STATE",   "ITEM_SYNTHESIZE", "ITEM_CHANGE_SELF",
+    "OBJECT_ACTION", "ITEM_DISASSEMBLE", "LOOK_GIMMICK",        "DISPLAY_MESSAGE",
 };
 
 // The kind as its stored number or its name.

@@ -76,7 +76,9 @@ class Engine {
     return *FindService<T>();
   }
 
-  // Systems are not owned; they must outlive their registration or be removed first.
+  // Systems of one phase run in the order they were added; adding one twice changes nothing.
+  // Systems are not owned: they must outlive their registration or be removed first. Removing
+  // one during a frame (even from its own Tick) is safe.
   void AddSystem(FramePhase phase, FrameSystem& system);
   void RemoveSystem(FrameSystem& system);
 

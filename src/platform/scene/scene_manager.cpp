@@ -61,7 +61,19 @@ bool SceneManager::LoadSceneNow(std::string_view name) {
   ClearScene(*active_);
   CarryOutDestruction();
   active_ = std::make_unique<Scene>(engine_, std::string(name));
-  for (auto& root : roots) active_->AdoptRoot(std::move(root));
+  // Every node of the scene is in place before the first Awake, so Awake may find any of them.
+  std::vector<Ref<Node>> attached;
+  attached.reserve(roots.size());
+  Node& holder = active_->holder();
+  for (auto& root : roots) {
+    Node* raw = root.get();
+    holder.InsertChild(std::move(root), holder.children_.size());
+    raw->SetSceneRecursive(active_.get());
+    attached.emplace_back(raw);
+  }
+  for (const Ref<Node>& root : attached) {
+    if (Node* n = root.get()) RefreshActivation(*n);
+  }
   listsDirty_ = true;
   return true;
 }

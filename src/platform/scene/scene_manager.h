@@ -46,9 +46,11 @@ class SceneManager {
   // Active scene first, then the kept one.
   Node* Find(std::string_view path) const;
   Node* FindDeep(std::string_view name) const;
+  // The first live, active component of type T: kept nodes first (they are the older ones, so a
+  // copy arriving with a new scene never hides the original), then the active scene.
   template <class T>
   T* FindComponent() const {
-    for (Scene* scene : {active_.get(), kept_.get()}) {
+    for (Scene* scene : {kept_.get(), active_.get()}) {
       if (T* found = scene->holder().GetComponentInChildren<T>(false)) return found;
     }
     return nullptr;

@@ -11,7 +11,7 @@
 namespace velmora::platform {
 
 // A base for components of which one lives at a time: Instance() finds the first live, active
-// component of type T in the current engine's scenes (active scene first, then the kept ones)
+// component of type T in the current engine's scenes (kept nodes first, then the active scene)
 // and caches it. The cache reads as not set once that component has been destroyed, and the
 // next call searches again.
 template <class T>

@@ -190,7 +190,10 @@ class Driver {
   }
 
   std::string Expect(const std::vector<std::string>& w, const std::string& line) {
-    if (w.size() < 2) return Usage("expect active|inactive|exists|missing PATH, expect children PATH N, expect scene NAME, expect log TEXT");
+    if (w.size() < 2) {
+      return Usage("expect active|inactive|exists|missing PATH, expect children PATH N, expect component PATH TYPE, "
+                   "expect scene NAME, expect log TEXT");
+    }
     const std::string& what = w[1];
     if (what == "log") {
       const std::string text = RestOfLine(line, 2);
@@ -211,6 +214,15 @@ class Driver {
       if (!node) return "no node at \"" + w[2] + "\"";
       if (node->childCount() == *count) return {};
       return "expected " + w[3] + " children under \"" + w[2] + "\", found " + std::to_string(node->childCount());
+    }
+    if (what == "component") {
+      if (w.size() != 4) return Usage("expect component PATH TYPE");
+      Node* node = FindNode(w[2]);
+      if (!node) return "no node at \"" + w[2] + "\"";
+      for (const auto& component : node->components()) {
+        if (!component->destructionPending() && engine_.registry().NameOf(*component) == w[3]) return {};
+      }
+      return "expected a " + w[3] + " on \"" + w[2] + "\"";
     }
     if (w.size() != 3) return Usage("expect active|inactive|exists|missing PATH");
     Node* node = FindNode(w[2]);
