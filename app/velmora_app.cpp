@@ -6,12 +6,13 @@
 #include <iostream>
 #include <sstream>
 
+#include "data/ids/define.h"
 #include "platform/audio/recording_mixer.h"
 #include "platform/backend/headless/driver_script.h"
 #include "platform/backend/headless/headless_runner.h"
 #include "platform/backend/sdl/desktop_window.h"
-#include "platform/backend/sdl/safe_area.h"
 #include "platform/backend/sdl/image_file.h"
+#include "platform/backend/sdl/safe_area.h"
 #include "platform/backend/sdl/sdl_mixer.h"
 #include "platform/core/log.h"
 #include "platform/engine/engine.h"
@@ -38,14 +39,15 @@ void ApplyUserDirs(const Options& options) {
   platform::SetUserDirs(dirs);
 }
 
-// The desktop services, with the player's language, the simulated notch and `mixer`.
+// The desktop services, with the player's language, the simulated notch and `mixer`; `app`, when
+// given, learns where the app services are.
 platform::RuntimeServices DesktopServices(const Options& options, std::unique_ptr<platform::Mixer> mixer,
-                                          platform::DesktopAppServices*& app) {
+                                          platform::DesktopAppServices** app = nullptr) {
   platform::RuntimeServices services = platform::RuntimeServices::Desktop();
   platform::DesktopAppServices::Options appOptions;
   appOptions.language = options.language;
   auto notched = std::make_unique<platform::NotchedDesktopAppServices>(std::move(appOptions), options.safeArea);
-  app = notched.get();
+  if (app != nullptr) *app = notched.get();
   services.share = std::make_unique<platform::DesktopShareService>(*notched);
   services.app = std::move(notched);
   services.mixer = std::move(mixer);
@@ -61,6 +63,13 @@ bool Screenshot(Engine& engine, platform::SdlGraphics& graphics, const std::file
   }
   platform::LogInfo("screenshot: " + file.string());
   return true;
+}
+
+// Everything an engine needs before its first scene: the runtime with `services`, then the render
+// components and loaders that draw through `graphics`.
+void PrepareEngine(Engine& engine, platform::RuntimeServices services, platform::SdlGraphics& graphics) {
+  platform::InstallRuntime(engine, std::move(services));
+  graphics.Install(engine);
 }
 
 // Runs the driver script piece by piece, drawing a frame at each "screenshot FILE" line.
@@ -100,9 +109,7 @@ int RunHeadless(const Options& options, const StartPoint& start) {
   if (!target.ok()) return 1;
   platform::SdlGraphics graphics(target.renderer());
   Engine engine(start.contentDir);
-  platform::DesktopAppServices* app = nullptr;
-  platform::InstallRuntime(engine, DesktopServices(options, std::make_unique<platform::RecordingMixer>(), app));
-  graphics.Install(engine);
+  PrepareEngine(engine, DesktopServices(options, std::make_unique<platform::RecordingMixer>()), graphics);
   if (!options.script.empty()) {
     if (!options.scene.empty() && !engine.scenes().LoadSceneNow(start.scene)) return 1;
     return RunScript(engine, graphics, options.script);
@@ -117,12 +124,11 @@ int RunWindowed(const Options& options, const StartPoint& start) {
   auto mixer = std::make_unique<platform::SdlMixer>();
   platform::Mixer* sound = mixer.get();
   platform::DesktopAppServices* app = nullptr;
-  platform::RuntimeServices services = DesktopServices(options, std::move(mixer), app);
+  platform::RuntimeServices services = DesktopServices(options, std::move(mixer), &app);
   auto window = platform::DesktopWindow::Open(AppTitle(app->language()), options.fullscreen);
   if (!window) return 1;
   Engine engine(start.contentDir);
-  platform::InstallRuntime(engine, std::move(services));
-  window->graphics().Install(engine);
+  PrepareEngine(engine, std::move(services), window->graphics());
   app->SetClipboardSink([](std::string_view text) { SDL_SetClipboardText(std::string(text).c_str()); });
   app->AddListener([sound](platform::AppEvent event) {
     if (event == platform::AppEvent::Paused) sound->SetPaused(true);
@@ -136,7 +142,7 @@ int RunWindowed(const Options& options, const StartPoint& start) {
 }  // namespace
 
 std::string AppTitle(platform::SystemLanguage language) {
-  return language == platform::SystemLanguage::Japanese ? "ヴェルモラ" : "Velmora";
+  return std::string(language == platform::SystemLanguage::Japanese ? Define::APP_NAME_JP : Define::APP_NAME_EN);
 }
 
 StartPoint ChooseStartPoint(const Options& options, const std::filesystem::path& defaultContent,

@@ -15,6 +15,7 @@
 #include "platform/engine/engine.h"
 #include "platform/render/camera.h"
 #include "platform/render/graphic.h"
+#include "platform/render/renderer.h"
 #include "platform/render/sprite_atlas.h"
 #include "platform/render/text_label.h"
 #include "platform/scene/node.h"
@@ -82,6 +83,18 @@ void BM_EngineFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond);
+
+// The engine's own share of a frame: walking the scene into a draw list.
+void BM_BuildDrawList(benchmark::State& state) {
+  Fixture f;
+  Renderer renderer;
+  DrawList list;
+  for (auto _ : state) {
+    renderer.Build(f.engine, list);
+    benchmark::DoNotOptimize(list.data());
+  }
+}
+BENCHMARK(BM_BuildDrawList)->Unit(benchmark::kMicrosecond);
 
 // The same pictures at the same places with plain SDL calls: what drawing costs by itself.
 void BM_RawSdlFrame(benchmark::State& state) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "command_line.h"
+#include "platform/storage/user_dirs.h"
 #include "test_files.h"
 #include "velmora_app.h"
 
@@ -80,8 +81,12 @@ TEST(Program, DriverScriptTakesScreenshotsWhereItSays) {
   options.headless = true;
   options.contentDir = VELMORA_TEST_FIXTURES "/gallery";
   options.script = script;
+  options.dataDir = dir.path() / "saves";
+  options.configDir = dir.path() / "settings";
   EXPECT_EQ(RunVelmora(options), 0);
   EXPECT_TRUE(std::filesystem::is_regular_file(shot));
+  EXPECT_EQ(platform::PersistentDataDir(), dir.path() / "saves") << "--data-dir moves the saves";
+  EXPECT_EQ(platform::ConfigDir(), dir.path() / "settings") << "--config-dir moves the settings";
 
   options.script = dir.Write("bad.txt", "scene Gallery\npress Canvas/NoSuchButton\nscreenshot " + shot.string() + "\n");
   std::filesystem::remove(shot);
@@ -110,8 +115,8 @@ TEST(StartPoint, TitleThenGameThenTheGallery) {
 }
 
 TEST(AppTitle, NameInThePlayersLanguage) {
-  EXPECT_EQ(AppTitle(SystemLanguage::English), "Velmora");
-  EXPECT_EQ(AppTitle(SystemLanguage::Japanese), "ヴェルモラ");
+  EXPECT_EQ(AppTitle(SystemLanguage::English), "Escape Game - Velmora");
+  EXPECT_EQ(AppTitle(SystemLanguage::Japanese), "脱出ゲーム ヴェルモラ");
 }
 
 }  // namespace

@@ -36,6 +36,8 @@ SurfacePtr RenderGallery(const platform::TempDir& dir, platform::SystemLanguage 
   options.scene = "Gallery";
   options.frames = 30;
   options.language = language;
+  options.dataDir = dir.path() / "data";
+  options.configDir = dir.path() / "config";
   options.screenshot = dir.path() / (language == platform::SystemLanguage::Japanese ? "ja.png" : "en.png");
   EXPECT_EQ(RunVelmora(options), 0);
   SurfacePtr loaded(IMG_Load(options.screenshot.c_str()));

@@ -1,0 +1,76 @@
+// The window's frame loop with SDL's dummy video driver: keys, focus and the F12 screenshot.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "platform/backend/sdl/desktop_window.h"
+#include "platform/engine/engine.h"
+#include "platform/runtime/runtime.h"
+#include "test_files.h"
+
+namespace velmora::platform {
+namespace {
+
+SDL_Event Key(SDL_Keycode key) {
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.type = SDL_KEYDOWN;
+  e.key.keysym.sym = key;
+  return e;
+}
+
+SDL_Event WindowEvent(Uint8 what) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = what;
+  return e;
+}
+
+TEST(DesktopWindow, KeysFocusAndScreenshotThroughTheFrameLoop) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  TempDir dir;
+  auto window = DesktopWindow::Open("Velmora", false);
+  ASSERT_TRUE(window);
+  {
+    Engine engine(VELMORA_TEST_FIXTURES "/gallery");
+    InstallRuntime(engine, RuntimeServices::ForTests());
+    window->graphics().Install(engine);
+    ASSERT_TRUE(engine.scenes().LoadSceneNow("Gallery"));
+    auto& app = engine.Service<AppServices>();
+    std::vector<AppEvent> events;
+    app.AddListener([&](AppEvent e) { events.push_back(e); });
+
+    for (SDL_Event e : {Key(SDLK_ESCAPE), WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST), WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED),
+                        Key(SDLK_F12)}) {
+      SDL_PushEvent(&e);
+    }
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    LogCapture log;
+    window->Run(engine, app, engine.Service<InputQueue>(), dir.path() / "shots");
+
+    EXPECT_TRUE(app.backKeyDown()) << "Escape is the back key";
+    EXPECT_EQ(events, (std::vector<AppEvent>{AppEvent::FocusLost, AppEvent::FocusGained}));
+    std::vector<std::filesystem::path> shots;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path() / "shots")) shots.push_back(entry.path());
+    ASSERT_EQ(shots.size(), 1u);
+    EXPECT_TRUE(log.Contains(shots[0].string())) << "a log line names the file";
+    SurfacePtr picture(IMG_Load(shots[0].c_str()));
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->w, 750);
+    EXPECT_EQ(picture->h, 1334);
+    // The window's picture, scaled back to the design size: the gallery's green swatch.
+    SurfacePtr rgba(SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    const Uint32 pixel = static_cast<const Uint32*>(rgba->pixels)[37 * rgba->pitch / 4 + 715];
+    EXPECT_EQ(pixel & 0xFFFFFF, 0x00FF00u) << std::hex << pixel;
+  }
+  window.reset();
+  unsetenv("SDL_VIDEODRIVER");
+}
+
+}  // namespace
+}  // namespace velmora::platform
