@@ -26,6 +26,17 @@ std::string_view KindName(TweenKind kind) {
 float AxisOf(const Vec3& v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; }
 void SetAxis(Vec3& v, int axis, float value) { (axis == 0 ? v.x : axis == 1 ? v.y : v.z) = value; }
 
+// Move and scale tweens change only the axes the caller names.
+void TakeAxisTargets(const TweenArgs& args, Vec3& target, bool (&axes)[3]) {
+  const char* names[3] = {"x", "y", "z"};
+  for (int axis = 0; axis < 3; ++axis) {
+    if (auto value = args.GetFloat(names[axis])) {
+      axes[axis] = true;
+      SetAxis(target, axis, *value);
+    }
+  }
+}
+
 // A small deterministic generator: shakes look random but replay identically in tests.
 float NextSigned(std::uint32_t& state) {
   state ^= state << 13;
@@ -82,25 +93,13 @@ TweenId TweenService::ValueTo(Node& node, const TweenArgs& args) {
 
 TweenId TweenService::MoveTo(Node& node, const TweenArgs& args) {
   Tween& tween = Begin(node, TweenKind::Move, args, {"x", "y", "z", "islocal"});
-  const char* names[3] = {"x", "y", "z"};
-  for (int axis = 0; axis < 3; ++axis) {
-    if (auto value = args.GetFloat(names[axis])) {
-      tween.axes[axis] = true;
-      SetAxis(tween.target, axis, *value);
-    }
-  }
+  TakeAxisTargets(args, tween.target, tween.axes);
   return tween.id;
 }
 
 TweenId TweenService::ScaleTo(Node& node, const TweenArgs& args) {
   Tween& tween = Begin(node, TweenKind::Scale, args, {"x", "y", "z"});
-  const char* names[3] = {"x", "y", "z"};
-  for (int axis = 0; axis < 3; ++axis) {
-    if (auto value = args.GetFloat(names[axis])) {
-      tween.axes[axis] = true;
-      SetAxis(tween.target, axis, *value);
-    }
-  }
+  TakeAxisTargets(args, tween.target, tween.axes);
   return tween.id;
 }
 
