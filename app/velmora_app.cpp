@@ -4,7 +4,9 @@
 
 #include <fstream>
 #include <iostream>
-#include <sstream>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "data/ids/define.h"
 #include "platform/audio/recording_mixer.h"
@@ -72,36 +74,20 @@ void PrepareEngine(Engine& engine, platform::RuntimeServices services, platform:
   graphics.Install(engine);
 }
 
-// Runs the driver script piece by piece, drawing a frame at each "screenshot FILE" line.
+// Runs the driver script, with "screenshot FILE" drawing the frame at that point.
 int RunScript(Engine& engine, platform::SdlGraphics& graphics, const std::filesystem::path& scriptFile) {
   std::ifstream in(scriptFile);
   if (!in) {
     std::cerr << "velmora: cannot read the script " << scriptFile << "\n";
     return 1;
   }
-  std::ostringstream chunk;
-  const auto runChunk = [&] {
-    std::istringstream piece(chunk.str());
-    chunk.str({});
-    return platform::RunDriverScript(engine, piece, std::cout);
+  const auto screenshot = [&](const std::vector<std::string>& words) -> std::optional<std::string> {
+    if (words.empty() || words[0] != "screenshot") return std::nullopt;
+    if (words.size() != 2) return std::string("screenshot needs one file name");
+    if (!Screenshot(engine, graphics, words[1])) return std::string("screenshot could not be written");
+    return std::string();
   };
-  for (std::string line; std::getline(in, line);) {
-    std::istringstream words(line);
-    std::string command;
-    std::string file;
-    words >> command >> file;
-    if (command != "screenshot") {
-      chunk << line << '\n';
-      continue;
-    }
-    if (runChunk() != 0) return 1;
-    if (file.empty()) {
-      std::cerr << "velmora: screenshot needs a file name\n";
-      return 1;
-    }
-    if (!Screenshot(engine, graphics, file)) return 1;
-  }
-  return runChunk();
+  return platform::RunDriverScript(engine, in, std::cout, screenshot);
 }
 
 int RunHeadless(const Options& options, const StartPoint& start) {
