@@ -233,7 +233,8 @@ Node* TemplateLibrary::Instantiate(std::string_view name, Node* parent) {
   return engine_.activeScene().AdoptRoot(std::move(root));
 }
 
-bool TemplateLibrary::BuildScene(std::string_view name, std::vector<std::unique_ptr<Node>>& roots) {
+std::vector<std::string> TemplateLibrary::BuildSceneDetached(std::string_view name,
+                                                             std::vector<std::unique_ptr<Node>>& roots) {
   std::vector<std::string> errors;
   Builder builder(*this);
   if (const Document* doc = Fetch(std::string(kScenePrefix) + std::string(name), true, errors)) {
@@ -241,11 +242,21 @@ bool TemplateLibrary::BuildScene(std::string_view name, std::vector<std::unique_
     builder.ResolveReferences();
   }
   errors.insert(errors.end(), builder.errors.begin(), builder.errors.end());
+  if (!errors.empty()) roots.clear();
+  return errors;
+}
+
+bool TemplateLibrary::BuildScene(std::string_view name, std::vector<std::unique_ptr<Node>>& roots) {
+  const std::vector<std::string> errors = BuildSceneDetached(name, roots);
   if (errors.empty()) return true;
   for (const std::string& error : errors) LogError(error);
   LogError("Scene \"" + std::string(name) + "\" not loaded");
-  roots.clear();
   return false;
+}
+
+std::vector<std::string> TemplateLibrary::ValidateScene(std::string_view name) {
+  std::vector<std::unique_ptr<Node>> roots;
+  return BuildSceneDetached(name, roots);
 }
 
 std::vector<std::string> TemplateLibrary::Validate(std::string_view name) {

@@ -31,8 +31,9 @@ class TemplateLibrary {
   std::unique_ptr<Node> BuildDetached(std::string_view name, std::vector<std::string>& errors);
   // Builds the top-level nodes of "Scenes/NAME.json"; false and log lines on any problem.
   bool BuildScene(std::string_view name, std::vector<std::unique_ptr<Node>>& roots);
-  // Every problem of the template, empty when it builds cleanly.
+  // Every problem of the template or scene, empty when it builds cleanly; nothing is logged.
   std::vector<std::string> Validate(std::string_view name);
+  std::vector<std::string> ValidateScene(std::string_view name);
 
   // "Templates/NAME" for "NAME" or "Templates/NAME".
   static std::string TemplatePath(std::string_view name);
@@ -41,6 +42,7 @@ class TemplateLibrary {
   struct Document;
   class Builder;
 
+  std::vector<std::string> BuildSceneDetached(std::string_view name, std::vector<std::unique_ptr<Node>>& roots);
   // The parsed and checked file, or nullptr with a problem recorded.
   const Document* Fetch(const std::string& resourceName, bool scene, std::vector<std::string>& errors);
 
