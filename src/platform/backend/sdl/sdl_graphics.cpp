@@ -54,9 +54,8 @@ void SdlGraphics::DrawFrame(Engine& engine, const Letterbox& viewport) {
   // The viewport is given in scaled units; its origin is rounded to whole output pixels.
   const SDL_Rect area{static_cast<int>(std::lround(viewport.viewport.x / s)), static_cast<int>(std::lround(viewport.viewport.y / s)),
                       static_cast<int>(kDesignScreenWidth), static_cast<int>(kDesignScreenHeight)};
+  // The viewport also keeps drawing off the bars.
   SDL_RenderSetViewport(renderer_, &area);
-  const SDL_Rect clip{0, 0, area.w, area.h};
-  SDL_RenderSetClipRect(renderer_, &clip);
   drawer_->SetTextScale(s);
   drawer_->Draw(list_);
   text_->EndFrame();
