@@ -106,7 +106,8 @@ Options:
   --data-dir DIR       where saved games and screenshots go (default: $XDG_DATA_HOME/velmora)
   --config-dir DIR     where settings go (default: $XDG_CONFIG_HOME/velmora)
   --safe-area T,B,L,R  simulate a notch: insets from the top, bottom, left and right edges, in
-                       design pixels of the 750 x 1334 screen
+                       design pixels of the 750 x 1334 screen; the game gets that safe area and
+                       the parts outside it are shaded
   --fullscreen         start in fullscreen
   --headless           run without a window or sound device, then exit
   --frames N           with --headless: frames to run at 60 per second (default 1)

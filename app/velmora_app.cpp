@@ -68,10 +68,12 @@ bool Screenshot(Engine& engine, platform::SdlGraphics& graphics, const std::file
 }
 
 // Everything an engine needs before its first scene: the runtime with `services`, then the render
-// components and loaders that draw through `graphics`.
-void PrepareEngine(Engine& engine, platform::RuntimeServices services, platform::SdlGraphics& graphics) {
+// components and loaders that draw through `graphics`, which shades what a simulated notch hides.
+void PrepareEngine(Engine& engine, platform::RuntimeServices services, platform::SdlGraphics& graphics,
+                   const Options& options) {
   platform::InstallRuntime(engine, std::move(services));
   graphics.Install(engine);
+  graphics.ShadeOutsideSafeArea(options.safeArea);
 }
 
 // Runs the driver script, with "screenshot FILE" drawing the frame at that point.
@@ -95,7 +97,7 @@ int RunHeadless(const Options& options, const StartPoint& start) {
   if (!target.ok()) return 1;
   platform::SdlGraphics graphics(target.renderer());
   Engine engine(start.contentDir);
-  PrepareEngine(engine, DesktopServices(options, std::make_unique<platform::RecordingMixer>()), graphics);
+  PrepareEngine(engine, DesktopServices(options, std::make_unique<platform::RecordingMixer>()), graphics, options);
   if (!options.script.empty()) {
     if (!options.scene.empty() && !engine.scenes().LoadSceneNow(start.scene)) return 1;
     return RunScript(engine, graphics, options.script);
@@ -114,7 +116,7 @@ int RunWindowed(const Options& options, const StartPoint& start) {
   auto window = platform::DesktopWindow::Open(AppTitle(app->language()), options.fullscreen);
   if (!window) return 1;
   Engine engine(start.contentDir);
-  PrepareEngine(engine, std::move(services), window->graphics());
+  PrepareEngine(engine, std::move(services), window->graphics(), options);
   app->SetClipboardSink([](std::string_view text) { SDL_SetClipboardText(std::string(text).c_str()); });
   app->AddListener([sound](platform::AppEvent event) {
     if (event == platform::AppEvent::Paused) sound->SetPaused(true);

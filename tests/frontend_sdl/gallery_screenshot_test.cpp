@@ -29,8 +29,10 @@ bool Near(Rgb a, Rgb b, int tolerance) {
 }
 
 // Renders the gallery headless, as CI does, and reads the PNG back.
-SurfacePtr RenderGallery(const platform::TempDir& dir, platform::SystemLanguage language) {
+SurfacePtr RenderGallery(const platform::TempDir& dir, platform::SystemLanguage language,
+                         platform::SafeAreaInsets notch = {}) {
   Options options;
+  options.safeArea = notch;
   options.headless = true;
   options.contentDir = VELMORA_TEST_FIXTURES "/gallery";
   options.scene = "Gallery";
@@ -38,7 +40,8 @@ SurfacePtr RenderGallery(const platform::TempDir& dir, platform::SystemLanguage 
   options.language = language;
   options.dataDir = dir.path() / "data";
   options.configDir = dir.path() / "config";
-  options.screenshot = dir.path() / (language == platform::SystemLanguage::Japanese ? "ja.png" : "en.png");
+  options.screenshot = dir.path() / (std::string(language == platform::SystemLanguage::Japanese ? "ja" : "en") +
+                                     (notch.top > 0.0f ? "-notch.png" : ".png"));
   EXPECT_EQ(RunVelmora(options), 0);
   SurfacePtr loaded(IMG_Load(options.screenshot.c_str()));
   if (!loaded) return nullptr;
@@ -104,6 +107,17 @@ TEST(GalleryScreenshot, ShowsThePicturesAndTheTextOfEachLanguage) {
   const SDL_Rect pictures{40, 160, 680, 240};
   EXPECT_GT(DifferingPixels(ja.get(), en.get(), paragraph), 2000);
   EXPECT_EQ(DifferingPixels(ja.get(), en.get(), pictures), 0);
+}
+
+TEST(GalleryScreenshot, SimulatedNotchShadesWhatItWouldHide) {
+  platform::TempDir dir;
+  SurfacePtr plain = RenderGallery(dir, platform::SystemLanguage::English);
+  SurfacePtr notched = RenderGallery(dir, platform::SystemLanguage::English, {88, 68, 0, 0});
+  ASSERT_TRUE(plain && notched);
+  const Rgb swatch = PixelAt(notched.get(), 715, 37);
+  EXPECT_TRUE(Near(swatch, {0, 64, 0}, 3)) << "the swatch under the notch is shaded: " << swatch.g;
+  EXPECT_EQ(DifferingPixels(plain.get(), notched.get(), {0, 88, 750, 1334 - 88 - 68}), 0) << "the safe area is untouched";
+  EXPECT_GT(DifferingPixels(plain.get(), notched.get(), {0, 1334 - 68, 750, 68}), 1000);
 }
 
 }  // namespace

@@ -12,7 +12,9 @@
 #include "platform/engine/engine.h"
 #include "platform/input/button.h"
 #include "platform/input/gesture_service.h"
+#include "platform/render/camera.h"
 #include "platform/render/graphic.h"
+#include "platform/render/particle_emitter.h"
 #include "platform/render/render_module.h"
 #include "platform/render/renderer.h"
 #include "platform/render/text_label.h"
@@ -104,6 +106,27 @@ TEST_F(UiTest, ClippedBoxesAndLabelsInTheirRectangles) {
   EXPECT_FLOAT_EQ(list[2].style.boxWidth, 400.0f);
   EXPECT_FLOAT_EQ(list[2].verticalAnchor, 0.5f);
   EXPECT_FALSE(list[2].clipped);
+}
+
+TEST_F(UiTest, EffectsUnderACanvasDrawInTreeOrderWhereTheCameraSeesThem) {
+  engine.CreateNode("Camera")->AddComponent<Camera>();
+  Node* canvas = MakeCanvas("Canvas", 0);
+  MakeBox(canvas, "Cell", {375, 667}, {100, 100}, {1, 0, 0, 1});
+  Node* effect = engine.CreateNode("NewItemEffect", canvas);
+  auto* emitter = effect->AddComponent<ParticleEmitter>();
+  emitter->SetSprite(sprite);
+  emitter->color = {1, 1, 1, 0.5f};
+  MakeBox(canvas, "Frame", {375, 667}, {120, 120}, {0, 0, 1, 1});
+  Frame();
+  effect->SetWorldPosition({1, 2, 10});
+  emitter->Emit();
+  DrawList list;
+  renderer.Build(engine, list);
+  ASSERT_EQ(list.size(), 3u);
+  EXPECT_EQ(list[0].color, (Color{1, 0, 0, 1}));
+  EXPECT_EQ(list[1].center, (Vec2{475, 467})) << "the world point (1, 2) through the camera";
+  EXPECT_FLOAT_EQ(list[1].color.a, 0.5f) << "the emitter's colour tints once";
+  EXPECT_EQ(list[2].color, (Color{0, 0, 1, 1}));
 }
 
 TEST_F(UiTest, ScaledAndTurnedBoxes) {

@@ -79,6 +79,10 @@ void Renderer::Build(Engine& engine, DrawList& out) {
   for (Camera* camera : cameras_) {
     if (!camera->drawOverUi) DrawWorld(engine, *camera, out);
   }
+  uiCamera_ = nullptr;
+  for (Camera* camera : cameras_) {
+    if (uiCamera_ == nullptr || (uiCamera_->drawOverUi && !camera->drawOverUi)) uiCamera_ = camera;
+  }
   DrawCanvases(engine, out);
   for (Camera* camera : cameras_) {
     if (camera->drawOverUi) DrawWorld(engine, *camera, out);
@@ -100,47 +104,48 @@ void Renderer::DrawWorld(Engine& engine, const Camera& camera, DrawList& out) {
   for (Sorted& s : sorted_) out.push_back(s.item);
 }
 
+template <class Push>
+void Renderer::WorldItems(Component& component, const Camera& camera, float now, Push push) {
+  Node& node = component.node();
+  DrawItem item;
+  if (auto* emitter = dynamic_cast<ParticleEmitter*>(&component)) {
+    if (!emitter->sprite()) return;
+    const Color tint = emitter->material.EffectAt(now).tint;
+    for (const auto& p : emitter->particles()) {
+      const Affine2 m = Affine2::FromTransform(p.position, p.rotation, {1.0f, 1.0f});
+      if (!WorldSprite(*emitter->sprite(), m, false, false, emitter->SizeAt(p), camera, item)) continue;
+      item.color = Multiply(emitter->ColorAt(p), tint);
+      if (item.color.a > 0.0f) push(emitter->sortingOrder, item);
+    }
+  } else if (auto* sprite = dynamic_cast<SpriteRenderer*>(&component)) {
+    if (!sprite->sprite()) return;
+    const Material::Effect effect = sprite->material.EffectAt(now);
+    if (!WorldSprite(*sprite->sprite(), node.worldMatrix(), sprite->flipX, sprite->flipY, effect.scale, camera, item)) return;
+    item.color = Multiply(sprite->color, effect.tint);
+    if (item.color.a > 0.0f) push(sprite->sortingOrder, item);
+  } else if (auto* label = dynamic_cast<TextLabel*>(&component)) {
+    if (label->text.empty()) return;
+    const Vec2 centre = camera.WorldToScreen(node.worldPosition().xy());
+    const float scale = std::hypot(node.worldMatrix().a, node.worldMatrix().b) * camera.pixelsPerUnit() / 100.0f;
+    item.kind = DrawItem::Kind::Text;
+    item.text = &label->text;
+    item.style = {std::max(1, static_cast<int>(std::lround(label->fontSize * scale))),
+                  label->wrap ? label->worldWidth * scale : 0.0f, label->alignment, label->lineSpacing};
+    item.box = {centre.x - label->worldWidth * scale * 0.5f, centre.y, label->worldWidth * scale, 0.0f};
+    item.verticalAnchor = 0.5f;
+    item.color = Multiply(label->color, label->material.EffectAt(now).tint);
+    if (item.color.a > 0.0f) push(label->sortingOrder, item);
+  }
+}
+
 void Renderer::CollectWorld(Node& node, const Camera& camera, float now) {
   if (!node.activeInHierarchy() || node.isDestroying() || IsCanvasRoot(node)) return;
   if (camera.DrawsLayer(node.layer())) {
     for (const auto& component : node.components()) {
       if (!component->isActiveAndEnabled()) continue;
-      DrawItem item;
-      int order = 0;
-      if (auto* emitter = dynamic_cast<ParticleEmitter*>(component.get())) {
-        if (!emitter->sprite()) continue;
-        const Color base = Multiply(emitter->color, emitter->material.EffectAt(now).tint);
-        for (const auto& p : emitter->particles()) {
-          const Affine2 m = Affine2::FromTransform(p.position, p.rotation, {1.0f, 1.0f});
-          if (!WorldSprite(*emitter->sprite(), m, false, false, emitter->SizeAt(p), camera, item)) continue;
-          const Color c = emitter->ColorAt(p);
-          item.color = {c.r * base.r, c.g * base.g, c.b * base.b, c.a * base.a};
-          if (item.color.a > 0.0f) sorted_.push_back({emitter->sortingOrder, static_cast<int>(sorted_.size()), item});
-        }
-        continue;
-      }
-      if (auto* sprite = dynamic_cast<SpriteRenderer*>(component.get())) {
-        if (!sprite->sprite()) continue;
-        const Material::Effect effect = sprite->material.EffectAt(now);
-        if (!WorldSprite(*sprite->sprite(), node.worldMatrix(), sprite->flipX, sprite->flipY, effect.scale, camera, item)) continue;
-        item.color = Multiply(sprite->color, effect.tint);
-        order = sprite->sortingOrder;
-      } else if (auto* label = dynamic_cast<TextLabel*>(component.get())) {
-        if (label->text.empty()) continue;
-        const Vec2 centre = camera.WorldToScreen(node.worldPosition().xy());
-        const float scale = std::hypot(node.worldMatrix().a, node.worldMatrix().b) * camera.pixelsPerUnit() / 100.0f;
-        item.kind = DrawItem::Kind::Text;
-        item.text = &label->text;
-        item.style = {std::max(1, static_cast<int>(std::lround(label->fontSize * scale))),
-                      label->wrap ? label->worldWidth * scale : 0.0f, label->alignment, label->lineSpacing};
-        item.box = {centre.x - label->worldWidth * scale * 0.5f, centre.y, label->worldWidth * scale, 0.0f};
-        item.verticalAnchor = 0.5f;
-        item.color = Multiply(label->color, label->material.EffectAt(now).tint);
-        order = label->sortingOrder;
-      } else {
-        continue;
-      }
-      if (item.color.a > 0.0f) sorted_.push_back({order, static_cast<int>(sorted_.size()), item});
+      WorldItems(*component, camera, now, [this](int order, const DrawItem& item) {
+        sorted_.push_back({order, static_cast<int>(sorted_.size()), item});
+      });
     }
   }
   for (int i = 0; i < node.childCount(); ++i) CollectWorld(*node.child(i), camera, now);
@@ -157,6 +162,18 @@ void Renderer::DrawCanvases(Engine& engine, DrawList& out) {
 
 void Renderer::CollectUi(Node& node, float now, bool clipped, Rect clip, DrawList& out) {
   if (!node.activeInHierarchy() || node.isDestroying()) return;
+  // Sprites and particles placed under a canvas (an effect over an inventory cell) draw in tree
+  // order with the interface, where the main camera sees them.
+  if (uiCamera_ != nullptr) {
+    for (const auto& component : node.components()) {
+      if (!component->isActiveAndEnabled() || dynamic_cast<TextLabel*>(component.get()) != nullptr) continue;
+      WorldItems(*component, *uiCamera_, now, [&](int, DrawItem item) {
+        item.clipped = clipped;
+        item.clip = clip;
+        out.push_back(item);
+      });
+    }
+  }
   const std::optional<UiQuad> quad = UiScreenQuad(node);
   if (quad) {
     for (const auto& component : node.components()) {

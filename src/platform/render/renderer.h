@@ -8,13 +8,15 @@
 namespace velmora::platform {
 
 class Camera;
+class Component;
 class Engine;
 class Node;
 
 // Turns the scene tree into a draw list, once per frame after Tick. Order: every camera in
 // ascending depth draws the world (sprites, world labels, particles; by sortingOrder, then tree
 // order), then every canvas in ascending sorting order draws its UI in tree order (parents
-// under their children, siblings in sibling order), then the cameras marked drawOverUi.
+// under their children, siblings in sibling order; sprites and particles under a canvas draw in
+// that order too, placed by the main camera), then the cameras marked drawOverUi.
 // Inactive nodes, disabled components and fully transparent pictures are left out.
 class Renderer {
  public:
@@ -30,10 +32,15 @@ class Renderer {
 
   void DrawWorld(Engine& engine, const Camera& camera, DrawList& out);
   void CollectWorld(Node& node, const Camera& camera, float now);
+  // The draw items of one world component (sprite, particles, world label), given to
+  // push(sortingOrder, item).
+  template <class Push>
+  void WorldItems(Component& component, const Camera& camera, float now, Push push);
   void DrawCanvases(Engine& engine, DrawList& out);
   void CollectUi(Node& node, float now, bool clipped, Rect clip, DrawList& out);
 
   std::vector<Camera*> cameras_;
+  const Camera* uiCamera_ = nullptr;  // places sprites and particles that sit under a canvas
   std::vector<Sorted> sorted_;
 };
 

@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <cctype>
+
 namespace velmora::platform {
 namespace {
 

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "platform/backend/sdl/sdl_textures.h"
-#include "platform/core/design_screen.h"
 
 namespace velmora::platform {
 
@@ -17,10 +16,13 @@ void SdlDrawer::Draw(const DrawList& list) {
     if (item.clipped != clipped || (clipped && !(item.clip == clip))) {
       clipped = item.clipped;
       clip = item.clip;
-      const SDL_Rect area = clipped ? SDL_Rect{static_cast<int>(std::floor(clip.x)), static_cast<int>(std::floor(clip.y)),
-                                               static_cast<int>(std::ceil(clip.w)), static_cast<int>(std::ceil(clip.h))}
-                                    : SDL_Rect{0, 0, static_cast<int>(kDesignScreenWidth), static_cast<int>(kDesignScreenHeight)};
-      SDL_RenderSetClipRect(renderer_, &area);
+      if (clipped) {
+        const SDL_Rect area{static_cast<int>(std::floor(clip.x)), static_cast<int>(std::floor(clip.y)),
+                            static_cast<int>(std::ceil(clip.w)), static_cast<int>(std::ceil(clip.h))};
+        SDL_RenderSetClipRect(renderer_, &area);
+      } else {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+      }
     }
     switch (item.kind) {
       case DrawItem::Kind::Sprite: DrawSprite(item); break;
@@ -28,10 +30,7 @@ void SdlDrawer::Draw(const DrawList& list) {
       case DrawItem::Kind::Fill: DrawFill(item); break;
     }
   }
-  if (clipped) {
-    const SDL_Rect all{0, 0, static_cast<int>(kDesignScreenWidth), static_cast<int>(kDesignScreenHeight)};
-    SDL_RenderSetClipRect(renderer_, &all);
-  }
+  if (clipped) SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 void SdlDrawer::DrawSprite(const DrawItem& item) {

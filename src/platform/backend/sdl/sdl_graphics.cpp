@@ -31,6 +31,19 @@ void SdlGraphics::Install(Engine& engine) { InstallRenderModule(engine, textures
 
 void SdlGraphics::DrawFrame(Engine& engine, const Letterbox& viewport) {
   scene_.Build(engine, list_);
+  const Color shade{0.0f, 0.0f, 0.0f, 0.75f};
+  const auto addShade = [&](Rect box) {
+    if (box.w <= 0.0f || box.h <= 0.0f) return;
+    DrawItem item;
+    item.kind = DrawItem::Kind::Fill;
+    item.color = shade;
+    item.box = box;
+    list_.push_back(item);
+  };
+  addShade({0, 0, kDesignScreenWidth, insets_.top});
+  addShade({0, kDesignScreenHeight - insets_.bottom, kDesignScreenWidth, insets_.bottom});
+  addShade({0, insets_.top, insets_.left, kDesignScreenHeight - insets_.top - insets_.bottom});
+  addShade({kDesignScreenWidth - insets_.right, insets_.top, insets_.right, kDesignScreenHeight - insets_.top - insets_.bottom});
   SDL_RenderSetScale(renderer_, 1.0f, 1.0f);
   SDL_RenderSetViewport(renderer_, nullptr);
   SDL_RenderSetClipRect(renderer_, nullptr);
@@ -41,9 +54,8 @@ void SdlGraphics::DrawFrame(Engine& engine, const Letterbox& viewport) {
   // The viewport is given in scaled units; its origin is rounded to whole output pixels.
   const SDL_Rect area{static_cast<int>(std::lround(viewport.viewport.x / s)), static_cast<int>(std::lround(viewport.viewport.y / s)),
                       static_cast<int>(kDesignScreenWidth), static_cast<int>(kDesignScreenHeight)};
+  // The viewport also keeps drawing off the bars.
   SDL_RenderSetViewport(renderer_, &area);
-  const SDL_Rect clip{0, 0, area.w, area.h};
-  SDL_RenderSetClipRect(renderer_, &clip);
   drawer_->SetTextScale(s);
   drawer_->Draw(list_);
   text_->EndFrame();

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/backend/sdl/safe_area.h"
 #include "platform/backend/sdl/sdl_draw.h"
 #include "platform/backend/sdl/sdl_textures.h"
 #include "platform/render/letterbox.h"
@@ -29,6 +30,10 @@ class SdlGraphics {
   // around it. Does not present.
   void DrawFrame(Engine& engine, const Letterbox& viewport);
 
+  // Shades the parts of the screen outside a simulated safe area, as a phone's notch and rounded
+  // corners would hide them; none by default.
+  void ShadeOutsideSafeArea(SafeAreaInsets insets) { insets_ = insets; }
+
   SDL_Renderer* renderer() const { return renderer_; }
   TextCache* textCache() const { return text_.get(); }
   const FontSet* fonts() const { return fonts_.get(); }
@@ -41,6 +46,7 @@ class SdlGraphics {
   std::unique_ptr<SdlDrawer> drawer_;
   Renderer scene_;
   DrawList list_;
+  SafeAreaInsets insets_;
 };
 
 // A 750 x 1334 software surface with its own renderer: frames without a display.

@@ -14,6 +14,8 @@ std::shared_ptr<Texture> SdlTextureSource::Load(const std::filesystem::path& fil
     return nullptr;
   }
   SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+  // Pictures are drawn scaled (window size, node scale): filter them rather than drop pixels.
+  SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
   return std::make_shared<SdlTexture>(std::move(texture), surface->w, surface->h);
 }
 
