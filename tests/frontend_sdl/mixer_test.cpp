@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,20 @@ TEST(SdlMixer, FallsBackToTheDummyDriverAndStillPlays) {
     EXPECT_FALSE(mixer.IsPlaying(voice));
     const int reused = mixer.OpenVoice();
     EXPECT_NE(reused, voice) << "voice ids are not given twice";
+  }
+  unsetenv("SDL_AUDIODRIVER");
+}
+
+TEST(SdlMixer, DecodesOggVorbis) {
+  setenv("SDL_AUDIODRIVER", "no_such_audio_driver", 1);
+  {
+    LogCapture log;
+    SdlMixer mixer;
+    const int clip = mixer.LoadClip(std::filesystem::path(VELMORA_TEST_FIXTURES) / "frontend_sdl/tone.ogg");
+    ASSERT_GT(clip, 0);
+    const int voice = mixer.OpenVoice();
+    mixer.Play(voice, clip, 1.0f, false);
+    EXPECT_TRUE(mixer.IsPlaying(voice));
   }
   unsetenv("SDL_AUDIODRIVER");
 }
