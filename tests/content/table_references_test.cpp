@@ -3,10 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <map>
-#include <nlohmann/json.hpp>
 
+#include "code_ids.h"
 #include "content_paths.h"
 #include "loaded_content.h"
 #include "raw_table.h"
@@ -14,11 +13,6 @@
 
 namespace velmora::content_test {
 namespace {
-
-nlohmann::json CodeIds() {
-  std::ifstream in(FixtureRoot() / "content-ids.json");
-  return nlohmann::json::parse(in);
-}
 
 bool Contains(const std::set<std::string>& ids, const std::string& id) { return ids.count(id) != 0; }
 
