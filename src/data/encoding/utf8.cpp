@@ -1,6 +1,7 @@
 #include "data/encoding/utf8.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace velmora {
 namespace {
@@ -44,12 +45,41 @@ std::size_t ScanSequence(std::string_view text, std::size_t pos, bool& valid) {
   return length;
 }
 
+// Where the well-formed text starting at `pos` ends; plain ASCII is passed over eight bytes at a
+// time.
+std::size_t WellFormedEnd(std::string_view text, std::size_t pos) {
+  constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+  while (pos < text.size()) {
+    std::uint64_t eight = 0;
+    if (pos + sizeof eight <= text.size()) {
+      std::memcpy(&eight, text.data() + pos, sizeof eight);
+      if ((eight & kHighBits) == 0) {
+        pos += sizeof eight;
+        continue;
+      }
+    }
+    if (static_cast<std::uint8_t>(text[pos]) < 0x80) {
+      ++pos;
+      continue;
+    }
+    bool valid = false;
+    const std::size_t length = ScanSequence(text, pos, valid);
+    if (!valid) return pos;
+    pos += length;
+  }
+  return pos;
+}
+
 }  // namespace
 
+bool IsValidUtf8(std::string_view text) { return WellFormedEnd(text, 0) == text.size(); }
+
 std::string ToValidUtf8(std::string_view text) {
+  std::size_t pos = WellFormedEnd(text, 0);
+  if (pos == text.size()) return std::string(text);
   std::string result;
-  result.reserve(text.size());
-  std::size_t pos = 0;
+  result.reserve(text.size() + 2);
+  result.append(text.substr(0, pos));
   while (pos < text.size()) {
     bool valid = false;
     const std::size_t length = ScanSequence(text, pos, valid);

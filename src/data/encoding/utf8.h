@@ -11,4 +11,7 @@ namespace velmora {
 // unchanged.
 std::string ToValidUtf8(std::string_view text);
 
+// Whether ToValidUtf8 would return the text unchanged.
+bool IsValidUtf8(std::string_view text);
+
 }  // namespace velmora

@@ -1,9 +1,5 @@
 #include "data/nrbf/byte_reader.h"
 
-#include <string_view>
-
-#include "data/encoding/utf8.h"
-
 namespace velmora::nrbf {
 
 bool ByteReader::Fail(const std::string& reason) {
@@ -43,16 +39,15 @@ bool ByteReader::ReadLength(std::uint32_t& out) {
   return Fail("a string length is out of range");
 }
 
-bool ByteReader::ReadString(std::string& out) {
+bool ByteReader::ReadString(std::string_view& out) {
   std::uint32_t length = 0;
   if (!ReadLength(length)) return false;
   if (length > remaining()) {
     return Fail("a string of " + std::to_string(length) + " bytes is longer than the " +
                 std::to_string(remaining()) + " bytes left");
   }
-  const std::string_view raw(reinterpret_cast<const char*>(bytes_.data() + offset_), length);
+  out = std::string_view(reinterpret_cast<const char*>(bytes_.data() + offset_), length);
   offset_ += length;
-  out = ToValidUtf8(raw);
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace velmora::nrbf {
 
@@ -20,8 +21,8 @@ class ByteReader {
   bool ReadByte(std::uint8_t& out);
   bool ReadInt32(std::int32_t& out);
   // A string whose UTF-8 byte count comes first as a 7-bit variable-length number of one to five
-  // bytes. Ill-formed UTF-8 is replaced, as the runtimes that write these streams read it.
-  bool ReadString(std::string& out);
+  // bytes: a view of its bytes as they stand in the stream, which may be ill-formed UTF-8.
+  bool ReadString(std::string_view& out);
 
   // Records why the stream is refused, with the position reached; always false.
   bool Fail(const std::string& reason);

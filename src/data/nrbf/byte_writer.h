@@ -10,6 +10,7 @@ namespace velmora::nrbf {
 // Appends the little-endian numbers and length-prefixed strings of a record stream.
 class ByteWriter {
  public:
+  void Reserve(std::size_t size) { bytes_.reserve(size); }
   void Byte(std::uint8_t value) { bytes_.push_back(value); }
   void Int32(std::int32_t value);
   // The UTF-8 byte count as a 7-bit variable-length number, then the bytes.

@@ -1,5 +1,7 @@
 #include "data/nrbf/map_reader.h"
 
+#include <algorithm>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -17,6 +19,10 @@ std::string Quoted(std::string_view name) {
   return "\"" + std::string(name.substr(0, kShown)) + "...\"";
 }
 
+// Room made for the entries at first: far more than the game's maps hold, and not so much that a
+// hostile array of nulls could make the reader reserve much.
+constexpr std::size_t kEntriesReservedAtMost = 4096;
+
 struct DictionaryMembers {
   const Value* version = nullptr;
   const Value* comparer = nullptr;
@@ -30,9 +36,9 @@ class MapInterpreter {
   explicit MapInterpreter(const RecordGraph& graph) : graph_(graph) {}
 
   bool Run(OrderedMap<V>& map) {
-    const auto root = graph_.objectsById.find(graph_.rootId);
-    if (root == graph_.objectsById.end()) return Fail("the root object is missing");
-    const GraphObject& dictionary = graph_.objects[root->second];
+    const std::size_t* root = graph_.objectsById.Find(graph_.rootId);
+    if (root == nullptr) return Fail("the root object is missing");
+    const GraphObject& dictionary = graph_.objects[*root];
     DictionaryMembers members;
     std::int32_t version = 0;
     std::int32_t hashSize = 0;
@@ -76,16 +82,19 @@ class MapInterpreter {
 
   bool FindMembers(const GraphObject& dictionary, DictionaryMembers& members) {
     const ClassLayout& layout = graph_.layouts[dictionary.layout];
+    const std::span<const Value> values = graph_.ValuesOf(dictionary);
     for (std::size_t i = 0; i < layout.memberNames.size(); ++i) {
-      const std::string& name = layout.memberNames[i];
+      const std::string_view name = layout.memberNames[i];
       const Value** slot = name == "Version"         ? &members.version
                            : name == "Comparer"      ? &members.comparer
                            : name == "HashSize"      ? &members.hashSize
                            : name == "KeyValuePairs" ? &members.pairs
                                                      : nullptr;
       if (slot == nullptr) return Fail("the dictionary has an unknown member " + Quoted(name));
-      if (*slot != nullptr) return Fail("the dictionary member " + name + " is given twice");
-      *slot = &dictionary.values[i];
+      if (*slot != nullptr) {
+        return Fail("the dictionary member " + std::string(name) + " is given twice");
+      }
+      *slot = &values[i];
     }
     if (members.version == nullptr || members.comparer == nullptr || members.hashSize == nullptr) {
       return Fail("the dictionary lacks one of Version, Comparer and HashSize");
@@ -130,11 +139,13 @@ class MapInterpreter {
         !IsPairTypeName(element.className, MapValue<V>::kType)) {
       return Fail("the dictionary's pair array has elements of another type");
     }
-    if (static_cast<std::size_t>(hashSize) < array->values.size()) {
+    const std::span<const Value> elements = graph_.ValuesOf(*array);
+    if (static_cast<std::size_t>(hashSize) < elements.size()) {
       return Fail("the hash size " + std::to_string(hashSize) + " is smaller than the " +
-                  std::to_string(array->values.size()) + " entries");
+                  std::to_string(elements.size()) + " entries");
     }
-    for (const Value& element : array->values) {
+    map.Reserve(std::min(elements.size(), kEntriesReservedAtMost));
+    for (const Value& element : elements) {
       if (!ReadPair(element, map)) return false;
     }
     return true;
@@ -143,18 +154,18 @@ class MapInterpreter {
   bool ReadPair(const Value& element, OrderedMap<V>& map) {
     const GraphObject* pair = graph_.Resolve(element);
     const ClassLayout* layout = LayoutOf(pair);
-    if (layout == nullptr || !IsPairTypeName(layout->name, MapValue<V>::kType) ||
-        layout->memberNames.size() != 2) {
+    if (layout == nullptr || !IsPairLayout(pair->layout)) {
       return Fail("an entry of the pair array is not a key/value pair of the map's types");
     }
+    const std::span<const Value> values = graph_.ValuesOf(*pair);
     const Value* key = nullptr;
     const Value* stored = nullptr;
     for (std::size_t i = 0; i < 2; ++i) {
-      const std::string& name = layout->memberNames[i];
+      const std::string_view name = layout->memberNames[i];
       if (name == "key" && key == nullptr) {
-        key = &pair->values[i];
+        key = &values[i];
       } else if (name == "value" && stored == nullptr) {
-        stored = &pair->values[i];
+        stored = &values[i];
       }
     }
     if (key == nullptr || stored == nullptr) return Fail("a pair lacks its key or its value");
@@ -172,8 +183,20 @@ class MapInterpreter {
     return true;
   }
 
+  // All pairs but the first share one class record, whose name is checked only once.
+  bool IsPairLayout(std::size_t index) {
+    if (index == checkedPairLayout_) return true;
+    const ClassLayout& layout = graph_.layouts[index];
+    if (!IsPairTypeName(layout.name, MapValue<V>::kType) || layout.memberNames.size() != 2) {
+      return false;
+    }
+    checkedPairLayout_ = index;
+    return true;
+  }
+
   const RecordGraph& graph_;
   std::string error_;
+  std::size_t checkedPairLayout_ = static_cast<std::size_t>(-1);
 };
 
 }  // namespace

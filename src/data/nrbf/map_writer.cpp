@@ -28,6 +28,15 @@ void WritePrimitiveType(ByteWriter& out, PrimitiveType type) {
 }
 
 template <typename V>
+bool AllKeysWellFormed(const OrderedMap<V>& map) {
+  for (const auto& entry : map) {
+    if (!IsValidUtf8(entry.first)) return false;
+  }
+  return true;
+}
+
+// Only needed when some key is not well-formed UTF-8; the keys of a map are distinct otherwise.
+template <typename V>
 std::vector<std::pair<std::string, V>> WellFormedEntries(const OrderedMap<V>& map) {
   std::vector<std::pair<std::string, V>> entries;
   entries.reserve(map.size());
@@ -84,9 +93,26 @@ void WriteComparer(ByteWriter& out, const DictionaryTypeNames& names) {
   out.Int32(0);
 }
 
-template <typename V>
-void WritePairs(ByteWriter& out, const DictionaryTypeNames& names,
-                const std::vector<std::pair<std::string, V>>& entries) {
+// The size of the buffer the stream is written into: the whole buffer of a stream grows no further.
+std::size_t BufferSizeFor(std::size_t streamSize) {
+  std::size_t capacity = kFirstBufferSize;
+  while (capacity < streamSize) capacity *= 2;
+  return capacity;
+}
+
+// The bytes a stream of these entries takes at most, so that it is written without regrowing.
+template <typename Entries>
+std::size_t LongestStream(const DictionaryTypeNames& names, const Entries& entries) {
+  constexpr std::size_t kRecordsAndNumbers = 256;
+  constexpr std::size_t kPerEntry = 32;
+  std::size_t size = kRecordsAndNumbers + names.dictionary.size() + 2 * names.comparer.size() +
+                     2 * names.pair.size() + names.pairArray.size();
+  for (const auto& entry : entries) size += entry.first.size() + kPerEntry;
+  return size;
+}
+
+template <typename V, typename Entries>
+void WritePairs(ByteWriter& out, const DictionaryTypeNames& names, const Entries& entries) {
   WriteRecordType(out, RecordType::BinaryArray);
   out.Int32(kPairArrayId);
   out.Byte(static_cast<std::uint8_t>(BinaryArrayKind::Single));
@@ -97,9 +123,11 @@ void WritePairs(ByteWriter& out, const DictionaryTypeNames& names,
   // Pairs are structs, with negative ids; the first describes the class, the rest reuse it.
   std::int32_t nextId = kPairArrayId + 1;
   const std::int32_t pairClassId = -nextId;
-  for (std::size_t i = 0; i < entries.size(); ++i) {
+  bool first = true;
+  for (const auto& entry : entries) {
     const std::int32_t pairId = -nextId++;
-    if (i == 0) {
+    if (first) {
+      first = false;
       WriteRecordType(out, RecordType::SystemClassWithMembersAndTypes);
       out.Int32(pairId);
       out.String(names.pair);
@@ -116,34 +144,38 @@ void WritePairs(ByteWriter& out, const DictionaryTypeNames& names,
     }
     WriteRecordType(out, RecordType::BinaryObjectString);
     out.Int32(nextId++);
-    out.String(entries[i].first);
-    MapValue<V>::Write(out, entries[i].second);
+    out.String(entry.first);
+    MapValue<V>::Write(out, entry.second);
   }
+}
+
+template <typename V, typename Entries>
+Bytes WriteStream(const OrderedMap<V>& map, const Entries& entries) {
+  const DictionaryTypeNames& names = WrittenTypeNames(MapValue<V>::kType);
+  const bool withPairs = map.hashSize() != 0;
+  ByteWriter out;
+  out.Reserve(BufferSizeFor(LongestStream(names, entries)));
+  WriteHeader(out);
+  WriteDictionary(out, names, map.version(), map.hashSize(), withPairs);
+  WriteComparer(out, names);
+  if (withPairs) WritePairs<V>(out, names, entries);
+  WriteRecordType(out, RecordType::MessageEnd);
+  return out.Take();
 }
 
 }  // namespace
 
 template <typename V>
 Bytes WriteMapStream(const OrderedMap<V>& map) {
-  const DictionaryTypeNames& names = WrittenTypeNames(MapValue<V>::kType);
-  const auto entries = WellFormedEntries(map);
-  const bool withPairs = map.hashSize() != 0;
-  ByteWriter out;
-  WriteHeader(out);
-  WriteDictionary(out, names, map.version(), map.hashSize(), withPairs);
-  WriteComparer(out, names);
-  if (withPairs) WritePairs(out, names, entries);
-  WriteRecordType(out, RecordType::MessageEnd);
-  return out.Take();
+  if (AllKeysWellFormed(map)) return WriteStream(map, map);
+  return WriteStream(map, WellFormedEntries(map));
 }
 
 template Bytes WriteMapStream(const OrderedMap<bool>& map);
 template Bytes WriteMapStream(const OrderedMap<std::int32_t>& map);
 
 Bytes WholeBufferOf(Bytes stream) {
-  std::size_t capacity = kFirstBufferSize;
-  while (capacity < stream.size()) capacity *= 2;
-  stream.resize(capacity, 0);
+  stream.resize(BufferSizeFor(stream.size()), 0);
   return stream;
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -33,22 +33,32 @@ class OrderedMap {
   const_iterator end() const { return entries_.end(); }
 
   const V* Find(std::string_view key) const {
-    const auto it = index_.find(key);
-    return it == index_.end() ? nullptr : &entries_[it->second].second;
+    const std::size_t entry = EntryOf(key, HashOf(key));
+    return entry == kAbsent ? nullptr : &entries_[entry].second;
   }
-  bool Contains(std::string_view key) const { return index_.find(key) != index_.end(); }
+  bool Contains(std::string_view key) const { return Find(key) != nullptr; }
 
   // Replaces the value of a present key in place, or adds the key at the end. True when added.
   bool Set(std::string_view key, V value) {
     ++version_;
-    if (const auto it = index_.find(key); it != index_.end()) {
-      entries_[it->second].second = std::move(value);
+    const std::size_t hash = HashOf(key);
+    if (const std::size_t entry = EntryOf(key, hash); entry != kAbsent) {
+      entries_[entry].second = std::move(value);
       return false;
     }
     if (entries_.size() >= hashSize_) hashSize_ = GrownHashSize(hashSize_);
-    index_.emplace(std::string(key), entries_.size());
+    if ((entries_.size() + 1) * 2 > slots_.size()) Rehash(std::max(kFirstSlots, slots_.size() * 2));
     entries_.emplace_back(std::string(key), std::move(value));
+    slots_[FreeSlotFor(hash)] = Slot{hash, entries_.size()};
     return true;
+  }
+
+  // Makes room for `count` entries in all, so that adding them allocates nothing but their keys.
+  void Reserve(std::size_t count) {
+    entries_.reserve(count);
+    std::size_t slotCount = std::max(kFirstSlots, slots_.size());
+    while (count * 2 > slotCount) slotCount *= 2;
+    if (slotCount != slots_.size()) Rehash(slotCount);
   }
 
   // Empties the map; like the dictionary it mirrors, the hash table keeps its size.
@@ -56,7 +66,7 @@ class OrderedMap {
     if (entries_.empty()) return;
     ++version_;
     entries_.clear();
-    index_.clear();
+    std::fill(slots_.begin(), slots_.end(), Slot{});
   }
 
   std::int32_t version() const { return static_cast<std::int32_t>(version_); }
@@ -72,15 +82,46 @@ class OrderedMap {
   bool operator==(const OrderedMap& other) const { return entries_ == other.entries_; }
 
  private:
-  struct KeyHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view key) const {
-      return std::hash<std::string_view>{}(key);
-    }
+  // The index is open addressing over a table at most half full, whose slots name entries by
+  // position; a key is stored once, in its entry, and adding one costs no allocation of its own.
+  struct Slot {
+    std::size_t hash = 0;
+    std::size_t entryPlusOne = 0;  // 0 for a free slot
   };
+  static constexpr std::size_t kFirstSlots = 16;
+  static constexpr std::size_t kAbsent = static_cast<std::size_t>(-1);
+
+  static std::size_t HashOf(std::string_view key) { return std::hash<std::string_view>{}(key); }
+
+  std::size_t EntryOf(std::string_view key, std::size_t hash) const {
+    if (slots_.empty()) return kAbsent;
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t slot = hash & mask; slots_[slot].entryPlusOne != 0; slot = (slot + 1) & mask) {
+      const Slot& candidate = slots_[slot];
+      if (candidate.hash == hash && entries_[candidate.entryPlusOne - 1].first == key) {
+        return candidate.entryPlusOne - 1;
+      }
+    }
+    return kAbsent;
+  }
+
+  std::size_t FreeSlotFor(std::size_t hash) const {
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t slot = hash & mask;
+    while (slots_[slot].entryPlusOne != 0) slot = (slot + 1) & mask;
+    return slot;
+  }
+
+  void Rehash(std::size_t slotCount) {
+    std::vector<Slot> old = std::move(slots_);
+    slots_.assign(slotCount, Slot{});
+    for (const Slot& slot : old) {
+      if (slot.entryPlusOne != 0) slots_[FreeSlotFor(slot.hash)] = slot;
+    }
+  }
 
   std::vector<Entry> entries_;
-  std::unordered_map<std::string, std::size_t, KeyHash, std::equal_to<>> index_;
+  std::vector<Slot> slots_;
   // Unsigned so that the modification count wraps around as the runtime's does.
   std::uint32_t version_ = 0;
   std::uint32_t hashSize_ = 0;

@@ -2,9 +2,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
+#include <span>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 #include <vector>
+
+#include "data/nrbf/object_index.h"
 
 namespace velmora::nrbf {
 
@@ -48,13 +52,13 @@ enum class BinaryArrayKind : std::uint8_t { Single = 0 };
 struct TypeInfo {
   BinaryType binaryType = BinaryType::Object;
   PrimitiveType primitive = PrimitiveType::Boolean;  // for Primitive and PrimitiveArray
-  std::string className;                             // for SystemClass and Class
+  std::string_view className;                        // for SystemClass and Class
 };
 
 // A class as the stream describes it; later records of the class reuse it by id.
 struct ClassLayout {
-  std::string name;
-  std::vector<std::string> memberNames;
+  std::string_view name;
+  std::vector<std::string_view> memberNames;
   // Empty when the record gave no member types; every value is then a record of its own.
   std::vector<TypeInfo> memberTypes;
 };
@@ -73,18 +77,28 @@ struct GraphObject {
   Kind kind = Kind::Class;
   std::int32_t id = 0;
   std::size_t layout = 0;         // Class: index into RecordGraph::layouts
-  std::string text;               // String
+  std::string_view text;          // String
   TypeInfo elementType;           // Array
   std::size_t declaredCount = 0;  // members or elements the record announced
-  std::vector<Value> values;      // member values in layout order, or array elements
+  // Where the member values (in layout order) or array elements start in RecordGraph::values;
+  // there are declaredCount of them.
+  std::size_t firstValue = 0;
 };
 
 // Everything a stream describes, as plain data: nothing in it is an object the stream names.
+// Its texts are views of the stream's bytes, which must outlive it, or of the repaired copies it
+// keeps for texts that were not well-formed UTF-8.
 struct RecordGraph {
   std::int32_t rootId = 0;
   std::vector<ClassLayout> layouts;
   std::vector<GraphObject> objects;
-  std::unordered_map<std::int32_t, std::size_t> objectsById;
+  std::vector<Value> values;
+  ObjectIndex objectsById;
+  std::deque<std::string> repairedTexts;
+
+  std::span<const Value> ValuesOf(const GraphObject& object) const {
+    return std::span<const Value>(values).subspan(object.firstValue, object.declaredCount);
+  }
 
   // The object a value stands for, following a reference; null for null values, primitives and
   // references to ids the stream never defined.

@@ -1,8 +1,11 @@
 #include "data/nrbf/record_parser.h"
 
+#include <algorithm>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
+#include "data/encoding/utf8.h"
 #include "data/nrbf/byte_reader.h"
 
 namespace velmora::nrbf {
@@ -10,9 +13,19 @@ namespace {
 
 std::string Number(std::int64_t value) { return std::to_string(value); }
 
+// A map's stream spends a dozen bytes or more on each object. Room is made for that many at
+// first, within a bound, so that a hostile stream cannot make the reader reserve much.
+constexpr std::size_t kBytesPerObject = 16;
+constexpr std::size_t kObjectsReservedAtMost = std::size_t{1} << 14;
+
 class Parser {
  public:
-  explicit Parser(std::span<const std::uint8_t> bytes) : reader_(bytes) {}
+  explicit Parser(std::span<const std::uint8_t> bytes) : reader_(bytes) {
+    const std::size_t expected = std::min(bytes.size() / kBytesPerObject, kObjectsReservedAtMost);
+    graph_.objects.reserve(expected);
+    graph_.values.reserve(expected);
+    graph_.objectsById.Reserve(expected);
+  }
 
   bool Run(RecordGraph& graph, std::string& error) {
     const bool ok = ReadHeader() && ReadRecords() && CheckReferences();
@@ -44,16 +57,22 @@ class Parser {
     return true;
   }
 
+  // An object whose values are still being read, and how many it has so far.
+  struct OpenObject {
+    std::size_t index = 0;
+    std::size_t filled = 0;
+  };
+
   // Records follow one another until the end record; objects given in place inside others are
   // filled from an explicit stack, so hostile nesting cannot exhaust the call stack.
   bool ReadRecords() {
     while (true) {
       if (!open_.empty()) {
-        const std::size_t index = open_.back();
-        const GraphObject& object = graph_.objects[index];
-        if (object.values.size() == object.declaredCount) {
+        const OpenObject top = open_.back();
+        if (top.filled == graph_.objects[top.index].declaredCount) {
+          Close(top);
           open_.pop_back();
-        } else if (!ReadNextValue(index)) {
+        } else if (!ReadNextValue()) {
           return false;
         }
         continue;
@@ -83,15 +102,28 @@ class Parser {
            type <= static_cast<std::uint8_t>(RecordType::BinaryArray);
   }
 
-  const TypeInfo* DeclaredTypeOfNext(const GraphObject& object) const {
+  // Values of nested objects are read in the middle of their owner's, so every value waits on a
+  // stack until its object is complete; then the object's values, the top of that stack, move
+  // to the graph in one piece.
+  void Close(const OpenObject& object) {
+    GraphObject& closed = graph_.objects[object.index];
+    const auto first = pending_.end() - static_cast<std::ptrdiff_t>(object.filled);
+    closed.firstValue = graph_.values.size();
+    graph_.values.insert(graph_.values.end(), first, pending_.end());
+    pending_.erase(first, pending_.end());
+  }
+
+  const TypeInfo* DeclaredTypeOfNext(const GraphObject& object, std::size_t filled) const {
     if (object.kind == GraphObject::Kind::Array) return &object.elementType;
     const ClassLayout& layout = graph_.layouts[object.layout];
     if (layout.memberTypes.empty()) return nullptr;
-    return &layout.memberTypes[object.values.size()];
+    return &layout.memberTypes[filled];
   }
 
-  bool ReadNextValue(std::size_t index) {
-    const TypeInfo* type = DeclaredTypeOfNext(graph_.objects[index]);
+  bool ReadNextValue() {
+    // Reading the value may open objects of its own, so the owner is remembered by position.
+    const std::size_t owner = open_.size() - 1;
+    const TypeInfo* type = DeclaredTypeOfNext(graph_.objects[open_[owner].index], open_[owner].filled);
     Value value;
     if (type != nullptr && type->binaryType == BinaryType::Primitive) {
       if (!ReadPrimitive(type->primitive, value)) return false;
@@ -99,8 +131,8 @@ class Parser {
       const bool untyped = type == nullptr || type->binaryType == BinaryType::Object;
       if (!ReadValueRecord(value, untyped)) return false;
     }
-    // Reading the value may have added objects, so the owner is looked up again.
-    graph_.objects[index].values.push_back(value);
+    pending_.push_back(value);
+    ++open_[owner].filled;
     return true;
   }
 
@@ -155,7 +187,7 @@ class Parser {
         break;
       case RecordType::BinaryObjectString:
         object.kind = GraphObject::Kind::String;
-        read = reader_.ReadString(object.text);
+        read = ReadText(object.text);
         break;
       case RecordType::BinaryArray:
         read = ReadArray(object);
@@ -170,12 +202,12 @@ class Parser {
   bool AddObject(GraphObject object, Value& out) {
     if (object.id == 0) return reader_.Fail("an object has the id 0");
     const std::size_t index = graph_.objects.size();
-    if (!graph_.objectsById.emplace(object.id, index).second) {
+    if (!graph_.objectsById.Insert(object.id, index)) {
       return reader_.Fail("object id " + Number(object.id) + " is given twice");
     }
     const bool hasValues = object.declaredCount > 0;
     graph_.objects.push_back(std::move(object));
-    if (hasValues) open_.push_back(index);
+    if (hasValues) open_.push_back(OpenObject{index, 0});
     out.kind = Value::Kind::Object;
     out.object = index;
     return true;
@@ -198,15 +230,15 @@ class Parser {
   bool ReadClass(GraphObject& object, bool withTypes, bool withLibrary) {
     ClassLayout layout;
     std::int32_t memberCount = 0;
-    if (!reader_.ReadString(layout.name) || !reader_.ReadInt32(memberCount)) return false;
+    if (!ReadText(layout.name) || !reader_.ReadInt32(memberCount)) return false;
     // Every member takes at least one byte for its name.
     if (memberCount < 0 || static_cast<std::size_t>(memberCount) > reader_.remaining()) {
-      return reader_.Fail("class " + layout.name + " claims " + Number(memberCount) +
+      return reader_.Fail("class " + std::string(layout.name) + " claims " + Number(memberCount) +
                           " members, more than the bytes left");
     }
     layout.memberNames.resize(static_cast<std::size_t>(memberCount));
-    for (std::string& name : layout.memberNames) {
-      if (!reader_.ReadString(name)) return false;
+    for (std::string_view& name : layout.memberNames) {
+      if (!ReadText(name)) return false;
     }
     if (withTypes && !ReadMemberTypes(layout)) return false;
     if (withLibrary && !ReadLibraryReference()) return false;
@@ -267,10 +299,10 @@ class Parser {
       case BinaryType::PrimitiveArray:
         return ReadPrimitiveType(type.primitive);
       case BinaryType::SystemClass:
-        return reader_.ReadString(type.className);
+        return ReadText(type.className);
       case BinaryType::Class: {
         std::int32_t libraryId = 0;
-        return reader_.ReadString(type.className) && reader_.ReadInt32(libraryId);
+        return ReadText(type.className) && reader_.ReadInt32(libraryId);
       }
       default:
         return true;
@@ -302,9 +334,23 @@ class Parser {
     return true;
   }
 
+  // A text of the stream; ill-formed UTF-8 is replaced, as the runtimes that write these streams
+  // read it.
+  bool ReadText(std::string_view& out) {
+    std::string_view raw;
+    if (!reader_.ReadString(raw)) return false;
+    if (IsValidUtf8(raw)) {
+      out = raw;
+    } else {
+      out = graph_.repairedTexts.emplace_back(ToValidUtf8(raw));
+    }
+    return true;
+  }
+
+  // The library's name is not needed, so it is passed over as it stands.
   bool ReadLibrary() {
     std::int32_t id = 0;
-    std::string name;
+    std::string_view name;
     if (!reader_.ReadInt32(id) || !reader_.ReadString(name)) return false;
     if (!libraries_.insert(id).second)
       return reader_.Fail("library id " + Number(id) + " is given twice");
@@ -320,8 +366,8 @@ class Parser {
 
   bool CheckReferences() {
     for (const GraphObject& object : graph_.objects) {
-      for (const Value& value : object.values) {
-        if (value.kind == Value::Kind::Reference && graph_.objectsById.count(value.number) == 0) {
+      for (const Value& value : graph_.ValuesOf(object)) {
+        if (value.kind == Value::Kind::Reference && graph_.objectsById.Find(value.number) == nullptr) {
           return reader_.Fail("a reference names object " + Number(value.number) +
                               ", which the stream does not contain");
         }
@@ -332,7 +378,8 @@ class Parser {
 
   ByteReader reader_;
   RecordGraph graph_;
-  std::vector<std::size_t> open_;
+  std::vector<OpenObject> open_;
+  std::vector<Value> pending_;
   std::unordered_map<std::int32_t, std::size_t> layoutsById_;
   std::unordered_set<std::int32_t> libraries_;
 };
