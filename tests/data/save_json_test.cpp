@@ -146,6 +146,28 @@ TEST(SaveJson, TextThatIsNotJsonFails) {
   }
 }
 
+TEST(SaveJson, TextsAndNumbersAreWrittenAsTheJsonLibraryWritesThem) {
+  const std::string texts[] = {"plain", "quote \" and back\\slash", "tab\tline\ncr\r\b\f",
+                               std::string("nul\0and\x01\x1f", 11), "del\x7f", "鍵と「箱」"};
+  const int counts[] = {0, -5, 2147483647, -2147483647 - 1};
+  for (const std::string& text : texts) {
+    for (const int count : counts) {
+      SaveData data;
+      data.itemDatas.push_back(KeyItem{text, "", "", "", "", "", count, std::nullopt, std::nullopt});
+      const std::string written = SaveDataToJsonText(data);
+      const std::string expected = R"({"keyId":)" + nlohmann::json(text).dump() +
+                                   R"(,"keyIconFileName":"","keyNameJP":"","keyNameEN":"",)"
+                                   R"("keyDescriptionJP":"","keyDescriptionEN":"","keyCount":)" +
+                                   std::to_string(count);
+      EXPECT_NE(written.find(expected), std::string::npos) << written;
+      const std::optional<SaveData> read = SaveDataFromJsonText(written, nullptr);
+      ASSERT_TRUE(read) << written;
+      EXPECT_EQ(read->itemDatas[0].keyId, text);
+      EXPECT_EQ(read->itemDatas[0].keyCount, count);
+    }
+  }
+}
+
 TEST(SaveJson, TextsThatAreNotUtf8DoNotFailTheSave) {
   SaveData data;
   data.roomManagerItem.rmCurrentParentRoomName = "bad\xff";

@@ -1,6 +1,5 @@
 #include "data/save/compact_json.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -13,59 +12,69 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+// ASCII that the reader takes into a string as it is; other bytes are checked as UTF-8.
 bool IsPlain(unsigned char c) { return c >= 0x20 && c < 0x80 && c != '"' && c != '\\'; }
 
-void AppendEscaped(std::string_view text, std::string& out) {
+// Bytes that go into a JSON string as they are: everything but controls, quote and backslash.
+bool NeedsNoEscape(unsigned char c) { return c >= 0x20 && c != '"' && c != '\\'; }
+
+void AppendEscape(unsigned char c, std::string& out) {
   static constexpr char kHex[] = "0123456789abcdef";
-  for (const char ch : text) {
-    const auto c = static_cast<unsigned char>(ch);
-    switch (c) {
-      case '"':
-        out += "\\\"";
-        break;
-      case '\\':
-        out += "\\\\";
-        break;
-      case '\b':
-        out += "\\b";
-        break;
-      case '\f':
-        out += "\\f";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      default:
-        if (c < 0x20) {
-          out += "\\u00";
-          out += kHex[c >> 4];
-          out += kHex[c & 0xF];
-        } else {
-          out += ch;
-        }
-    }
+  switch (c) {
+    case '"':
+      out += "\\\"";
+      break;
+    case '\\':
+      out += "\\\\";
+      break;
+    case '\b':
+      out += "\\b";
+      break;
+    case '\f':
+      out += "\\f";
+      break;
+    case '\n':
+      out += "\\n";
+      break;
+    case '\r':
+      out += "\\r";
+      break;
+    case '\t':
+      out += "\\t";
+      break;
+    default:
+      out += "\\u00";
+      out += kHex[c >> 4];
+      out += kHex[c & 0xF];
   }
 }
 
-void AppendString(std::string_view text, std::string& out) {
+// Runs of bytes that need no escape are appended whole: the save's long Base64 texts are one run.
+void AppendEscaped(std::string_view text, std::string& out) {
+  size_t runStart = 0;
+  for (size_t pos = 0; pos < text.size(); ++pos) {
+    const auto c = static_cast<unsigned char>(text[pos]);
+    if (NeedsNoEscape(c)) continue;
+    out.append(text.substr(runStart, pos - runStart));
+    AppendEscape(c, out);
+    runStart = pos + 1;
+  }
+  out.append(text.substr(runStart));
+}
+
+}  // namespace
+
+void AppendJsonString(std::string_view text, std::string& out) {
   out += '"';
-  size_t plain = 0;
-  while (plain < text.size() && IsPlain(static_cast<unsigned char>(text[plain]))) ++plain;
-  out.append(text.substr(0, plain));
-  if (plain < text.size()) {
-    const std::string_view rest = text.substr(plain);
-    const bool ascii =
-        std::all_of(rest.begin(), rest.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    AppendEscaped(ascii ? std::string(rest) : ToValidUtf8(rest), out);
+  if (IsValidUtf8(text)) {
+    AppendEscaped(text, out);
+  } else {
+    AppendEscaped(ToValidUtf8(text), out);
   }
   out += '"';
 }
+
+namespace {
 
 void AppendValue(const Json& value, std::string& out) {
   switch (value.type()) {
@@ -75,7 +84,7 @@ void AppendValue(const Json& value, std::string& out) {
       for (const auto& [key, member] : value.items()) {
         if (!first) out += ',';
         first = false;
-        AppendString(key, out);
+        AppendJsonString(key, out);
         out += ':';
         AppendValue(member, out);
       }
@@ -92,7 +101,7 @@ void AppendValue(const Json& value, std::string& out) {
       break;
     }
     case Json::value_t::string:
-      AppendString(value.get_ref<const std::string&>(), out);
+      AppendJsonString(value.get_ref<const std::string&>(), out);
       break;
     default:
       // Numbers, true, false and null are short; they are written as the library writes them.

@@ -15,6 +15,9 @@ namespace velmora {
 // U+FFFD in place of each ill-formed part.
 std::string WriteCompactJson(const nlohmann::ordered_json& value);
 
+// Appends one JSON string, quoted and escaped as WriteCompactJson writes it.
+void AppendJsonString(std::string_view text, std::string& out);
+
 // One JSON value with nothing but white space around it (a UTF-8 byte order mark in front is
 // skipped). Nothing, with `error` naming the byte offset, for anything else, including text that
 // is not UTF-8 and nesting deeper than MAX_JSON_DEPTH.

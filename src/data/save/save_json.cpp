@@ -1,6 +1,8 @@
 #include "data/save/save_json.h"
 
+#include <charconv>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <type_traits>
 
@@ -75,36 +77,53 @@ concept Record = requires(const T& record) {
   Members(record, [](const char*, const auto&) {});
 };
 
-// Absent values are written as their empty forms.
-template <Record T>
-Json ToJson(const T& record);
-template <class T>
-Json ToJson(const std::vector<T>& list);
-template <class T>
-Json ToJson(const std::optional<T>& value);
+// The compact text is written straight from the records, with no JSON tree in between: a save
+// happens at every step of play. Absent values are written as their empty forms.
+class Writer {
+ public:
+  explicit Writer(std::string& out) : out_(out) {}
 
-Json ToJson(const std::string& value) { return value; }
-Json ToJson(int value) { return value; }
-Json ToJson(bool value) { return value; }
+  void Write(const std::string& value) { AppendJsonString(value, out_); }
+  void Write(bool value) { out_ += value ? "true" : "false"; }
+  void Write(int value) {
+    char digits[16];
+    const auto end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
+    out_.append(digits, end);
+  }
 
-template <Record T>
-Json ToJson(const T& record) {
-  Json object = Json::object();
-  Members(record, [&object](const char* name, const auto& value) { object[name] = ToJson(value); });
-  return object;
-}
+  template <Record T>
+  void Write(const T& record) {
+    out_ += '{';
+    bool first = true;
+    Members(record, [this, &first](const char* name, const auto& value) {
+      if (!first) out_ += ',';
+      first = false;
+      out_ += '"';
+      out_ += name;
+      out_ += "\":";
+      Write(value);
+    });
+    out_ += '}';
+  }
 
-template <class T>
-Json ToJson(const std::vector<T>& list) {
-  Json array = Json::array();
-  for (const T& element : list) array.push_back(ToJson(element));
-  return array;
-}
+  template <class T>
+  void Write(const std::vector<T>& list) {
+    out_ += '[';
+    for (size_t i = 0; i < list.size(); ++i) {
+      if (i > 0) out_ += ',';
+      Write(list[i]);
+    }
+    out_ += ']';
+  }
 
-template <class T>
-Json ToJson(const std::optional<T>& value) {
-  return ToJson(value.value_or(T{}));
-}
+  template <class T>
+  void Write(const std::optional<T>& value) {
+    Write(value.value_or(T{}));
+  }
+
+ private:
+  std::string& out_;
+};
 
 // Reads members into records and remembers the first value of the wrong type by its path
 // ("itemDatas[2].keyCount"), which stops the reading. Null reads as the empty value.
@@ -199,11 +218,19 @@ class Reader {
 
 }  // namespace
 
-nlohmann::ordered_json SaveDataToJsonValue(const SaveData& data) { return ToJson(data); }
+nlohmann::ordered_json SaveDataToJsonValue(const SaveData& data) {
+  // The text is always well-formed JSON, so this gives the tree of exactly what a save holds.
+  return ParseJson(SaveDataToJsonText(data), nullptr).value();
+}
 
 std::string SaveDataToJsonText(const SaveData& data) {
+  // The two map text forms make up most of a save; one allocation covers them and the rest.
+  std::string text;
+  text.reserve(data.serizlizedGameBoolDatas.size() + data.serizlizedGameIntDatas.size() + 4096 +
+               data.itemDatas.size() * 512 + data.hintDatas.size() * 512);
   // Texts that are not valid UTF-8 get replacement characters instead of failing the save.
-  return WriteCompactJson(SaveDataToJsonValue(data));
+  Writer(text).Write(data);
+  return text;
 }
 
 std::optional<SaveData> SaveDataFromJsonValue(const nlohmann::ordered_json& value, std::string* error) {
