@@ -33,15 +33,6 @@ TEST(Destruction, DeferredToEndOfFrameThenHandlesReadUnset) {
   EXPECT_EQ(journal, (Journal{"p:OnDisable", "c:OnDisable", "p:OnDestroy", "c:OnDestroy"}));
 }
 
-}  // namespace
-}  // namespace velmora::platform
-
-namespace velmora::platform {
-namespace {
-
-using testing::Recorder;
-using Journal = std::vector<std::string>;
-
 TEST(Destruction, PendingNodeIsHiddenFromLookupsButStaysInTheTree) {
   Engine engine(VELMORA_SCENE_FIXTURES);
   Node* root = engine.CreateNode("Root");
@@ -142,12 +133,6 @@ TEST(Destruction, EngineShutdownDestroysEverything) {
   EXPECT_FALSE(kept.IsSet());
   EXPECT_EQ(journal, (Journal{"k:Awake", "k:OnEnable", "k:OnDisable", "k:OnDestroy"}));
 }
-
-}  // namespace
-}  // namespace velmora::platform
-
-namespace velmora::platform {
-namespace {
 
 TEST(Destruction, ReparentingDecidesWhetherAChildGoesWithItsPendingParent) {
   Engine engine(VELMORA_SCENE_FIXTURES);

@@ -55,15 +55,6 @@ TEST(Lifecycle, UpdateRunsInTreeOrderAfterSiblingChange) {
   EXPECT_EQ(journal, (Journal{"2:Update", "1:Update", "2:LateUpdate", "1:LateUpdate"}));
 }
 
-}  // namespace
-}  // namespace velmora::platform
-
-namespace velmora::platform {
-namespace {
-
-using testing::Recorder;
-using Journal = std::vector<std::string>;
-
 // Adds a component to another node from its own Update, once.
 class Spawner : public Component {
  public:
