@@ -10,18 +10,13 @@
 
 #include "code_ids.h"
 #include "content_paths.h"
-#include "text_file.h"
+#include "design_document.h"
 
 namespace velmora::content_test {
 namespace {
 
-// The view and item-picture rules: from "## 5." up to "## 7.".
-std::string ViewRules() {
-  const std::string design = ReadTextFile(DocsRoot() / "content" / "DESIGN.md").value_or("");
-  const auto start = design.find("\n## 5.");
-  const auto end = design.find("\n## 7.", start);
-  return start == std::string::npos ? std::string() : design.substr(start, end - start);
-}
+// The view rules and the item-picture rules.
+std::string ViewRules() { return DesignSections(5, 6); }
 
 // The ids named by rules of `kind`, written as `KIND id` in the rules.
 std::set<std::string> RuleIds(const std::string& rules, const std::string& kind) {

@@ -5,18 +5,12 @@
 
 #include <regex>
 
-#include "content_paths.h"
+#include "design_document.h"
 #include "loaded_content.h"
 #include "markdown_tables.h"
-#include "text_file.h"
 
 namespace velmora::content_test {
 namespace {
-
-const std::string& DesignText() {
-  static const std::string text = ReadTextFile(DocsRoot() / "content" / "DESIGN.md").value_or("");
-  return text;
-}
 
 const std::map<std::string, MarkdownTable>& DesignTables() {
   static const auto tables = ReadMarkedTables(DesignText());
@@ -114,11 +108,8 @@ TEST(ContentDesign, ObjectPictureSwapsAreTheDesignedOnes) {
 
 TEST(ContentDesign, EveryIdInTheViewRulesHasARow) {
   // The rules of the views name ids freely in prose; each must exist in the tables.
-  const auto& text = DesignText();
-  const auto start = text.find("\n## 5");
-  ASSERT_NE(start, std::string::npos) << "DESIGN.md has no section 5";
-  const auto end = text.find("\n## ", start + 1);
-  const std::string rules = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+  const std::string rules = DesignSections(5, 5);
+  ASSERT_FALSE(rules.empty()) << "DESIGN.md has no section 5";
 
   const auto& content = RealContent();
   // Picture names add a state letter ("object013a", "item001i"); the id is the part before it.

@@ -37,7 +37,7 @@ TEST(ContentTables, LoadersReadEveryRowWithoutProblems) {
 
 TEST(ContentTables, EveryIdTheCodeNamesHasARow) {
   const auto& content = RealContent();
-  const auto ids = CodeIds();
+  const auto& ids = CodeIds();
   const std::map<std::string, std::set<std::string>> tables{
       {"item", content.itemIds()},       {"object", content.objectIds()},
       {"spare", content.spareIds()},     {"gimmick", content.gimmickIds()},
