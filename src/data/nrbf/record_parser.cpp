@@ -201,12 +201,11 @@ class Parser {
 
   bool AddObject(GraphObject object, Value& out) {
     if (object.id == 0) return reader_.Fail("an object has the id 0");
-    const std::size_t index = graph_.objects.size();
-    if (!graph_.objectsById.Insert(object.id, index)) {
+    if (graph_.ObjectWithId(object.id) != nullptr) {
       return reader_.Fail("object id " + Number(object.id) + " is given twice");
     }
     const bool hasValues = object.declaredCount > 0;
-    graph_.objects.push_back(std::move(object));
+    const std::size_t index = graph_.Add(std::move(object));
     if (hasValues) open_.push_back(OpenObject{index, 0});
     out.kind = Value::Kind::Object;
     out.object = index;
@@ -367,7 +366,7 @@ class Parser {
   bool CheckReferences() {
     for (const GraphObject& object : graph_.objects) {
       for (const Value& value : graph_.ValuesOf(object)) {
-        if (value.kind == Value::Kind::Reference && graph_.objectsById.Find(value.number) == nullptr) {
+        if (value.kind == Value::Kind::Reference && graph_.ObjectWithId(value.number) == nullptr) {
           return reader_.Fail("a reference names object " + Number(value.number) +
                               ", which the stream does not contain");
         }
