@@ -36,9 +36,9 @@ class MapInterpreter {
   explicit MapInterpreter(const RecordGraph& graph) : graph_(graph) {}
 
   bool Run(OrderedMap<V>& map) {
-    const std::size_t* root = graph_.objectsById.Find(graph_.rootId);
+    const GraphObject* root = graph_.ObjectWithId(graph_.rootId);
     if (root == nullptr) return Fail("the root object is missing");
-    const GraphObject& dictionary = graph_.objects[*root];
+    const GraphObject& dictionary = *root;
     DictionaryMembers members;
     std::int32_t version = 0;
     std::int32_t hashSize = 0;

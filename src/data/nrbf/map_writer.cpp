@@ -123,11 +123,9 @@ void WritePairs(ByteWriter& out, const DictionaryTypeNames& names, const Entries
   // Pairs are structs, with negative ids; the first describes the class, the rest reuse it.
   std::int32_t nextId = kPairArrayId + 1;
   const std::int32_t pairClassId = -nextId;
-  bool first = true;
   for (const auto& entry : entries) {
     const std::int32_t pairId = -nextId++;
-    if (first) {
-      first = false;
+    if (pairId == pairClassId) {
       WriteRecordType(out, RecordType::SystemClassWithMembersAndTypes);
       out.Int32(pairId);
       out.String(names.pair);

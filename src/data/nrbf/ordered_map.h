@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -9,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/nrbf/flat_index.h"
 #include "data/nrbf/hash_size.h"
 
 namespace velmora {
@@ -34,7 +34,7 @@ class OrderedMap {
 
   const V* Find(std::string_view key) const {
     const std::size_t entry = EntryOf(key, HashOf(key));
-    return entry == kAbsent ? nullptr : &entries_[entry].second;
+    return entry == FlatIndex::kAbsent ? nullptr : &entries_[entry].second;
   }
   bool Contains(std::string_view key) const { return Find(key) != nullptr; }
 
@@ -42,23 +42,20 @@ class OrderedMap {
   bool Set(std::string_view key, V value) {
     ++version_;
     const std::size_t hash = HashOf(key);
-    if (const std::size_t entry = EntryOf(key, hash); entry != kAbsent) {
+    if (const std::size_t entry = EntryOf(key, hash); entry != FlatIndex::kAbsent) {
       entries_[entry].second = std::move(value);
       return false;
     }
     if (entries_.size() >= hashSize_) hashSize_ = GrownHashSize(hashSize_);
-    if ((entries_.size() + 1) * 2 > slots_.size()) Rehash(std::max(kFirstSlots, slots_.size() * 2));
     entries_.emplace_back(std::string(key), std::move(value));
-    slots_[FreeSlotFor(hash)] = Slot{hash, entries_.size()};
+    index_.Insert(hash, entries_.size() - 1);
     return true;
   }
 
   // Makes room for `count` entries in all, so that adding them allocates nothing but their keys.
   void Reserve(std::size_t count) {
     entries_.reserve(count);
-    std::size_t slotCount = std::max(kFirstSlots, slots_.size());
-    while (count * 2 > slotCount) slotCount *= 2;
-    if (slotCount != slots_.size()) Rehash(slotCount);
+    index_.Reserve(count);
   }
 
   // Empties the map; like the dictionary it mirrors, the hash table keeps its size.
@@ -66,7 +63,7 @@ class OrderedMap {
     if (entries_.empty()) return;
     ++version_;
     entries_.clear();
-    std::fill(slots_.begin(), slots_.end(), Slot{});
+    index_.Clear();
   }
 
   std::int32_t version() const { return static_cast<std::int32_t>(version_); }
@@ -82,46 +79,15 @@ class OrderedMap {
   bool operator==(const OrderedMap& other) const { return entries_ == other.entries_; }
 
  private:
-  // The index is open addressing over a table at most half full, whose slots name entries by
-  // position; a key is stored once, in its entry, and adding one costs no allocation of its own.
-  struct Slot {
-    std::size_t hash = 0;
-    std::size_t entryPlusOne = 0;  // 0 for a free slot
-  };
-  static constexpr std::size_t kFirstSlots = 16;
-  static constexpr std::size_t kAbsent = static_cast<std::size_t>(-1);
-
   static std::size_t HashOf(std::string_view key) { return std::hash<std::string_view>{}(key); }
 
   std::size_t EntryOf(std::string_view key, std::size_t hash) const {
-    if (slots_.empty()) return kAbsent;
-    const std::size_t mask = slots_.size() - 1;
-    for (std::size_t slot = hash & mask; slots_[slot].entryPlusOne != 0; slot = (slot + 1) & mask) {
-      const Slot& candidate = slots_[slot];
-      if (candidate.hash == hash && entries_[candidate.entryPlusOne - 1].first == key) {
-        return candidate.entryPlusOne - 1;
-      }
-    }
-    return kAbsent;
-  }
-
-  std::size_t FreeSlotFor(std::size_t hash) const {
-    const std::size_t mask = slots_.size() - 1;
-    std::size_t slot = hash & mask;
-    while (slots_[slot].entryPlusOne != 0) slot = (slot + 1) & mask;
-    return slot;
-  }
-
-  void Rehash(std::size_t slotCount) {
-    std::vector<Slot> old = std::move(slots_);
-    slots_.assign(slotCount, Slot{});
-    for (const Slot& slot : old) {
-      if (slot.entryPlusOne != 0) slots_[FreeSlotFor(slot.hash)] = slot;
-    }
+    return index_.Find(hash, [&](std::size_t entry) { return entries_[entry].first == key; });
   }
 
   std::vector<Entry> entries_;
-  std::vector<Slot> slots_;
+  // Keys to the positions of their entries.
+  FlatIndex index_;
   // Unsigned so that the modification count wraps around as the runtime's does.
   std::uint32_t version_ = 0;
   std::uint32_t hashSize_ = 0;

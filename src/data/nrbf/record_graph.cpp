@@ -1,12 +1,38 @@
 #include "data/nrbf/record_graph.h"
 
+#include <utility>
+
 namespace velmora::nrbf {
+namespace {
+
+// Ids are mostly small consecutive numbers; the multiplication spreads them over the table. Both
+// steps can be undone, so objects with different ids never share a hash.
+std::size_t HashOf(std::int32_t id) {
+  std::uint32_t hash = static_cast<std::uint32_t>(id) * 0x9E3779B9u;
+  hash ^= hash >> 15;
+  return hash;
+}
+
+}  // namespace
+
+const GraphObject* RecordGraph::ObjectWithId(std::int32_t id) const {
+  const std::size_t place =
+      objectsById.Find(HashOf(id), [&](std::size_t at) { return objects[at].id == id; });
+  return place == FlatIndex::kAbsent ? nullptr : &objects[place];
+}
+
+std::size_t RecordGraph::Add(GraphObject object) {
+  const std::size_t place = objects.size();
+  const std::int32_t id = object.id;
+  objects.push_back(std::move(object));
+  objectsById.Insert(HashOf(id), place);
+  return place;
+}
 
 const GraphObject* RecordGraph::Resolve(const Value& value) const {
   if (value.kind == Value::Kind::Object) return &objects[value.object];
   if (value.kind != Value::Kind::Reference) return nullptr;
-  const std::size_t* place = objectsById.Find(value.number);
-  return place == nullptr ? nullptr : &objects[*place];
+  return ObjectWithId(value.number);
 }
 
 }  // namespace velmora::nrbf

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/nrbf/object_index.h"
+#include "data/nrbf/flat_index.h"
 
 namespace velmora::nrbf {
 
@@ -93,12 +93,18 @@ struct RecordGraph {
   std::vector<ClassLayout> layouts;
   std::vector<GraphObject> objects;
   std::vector<Value> values;
-  ObjectIndex objectsById;
+  // Object ids to places in `objects`.
+  FlatIndex objectsById;
   std::deque<std::string> repairedTexts;
 
   std::span<const Value> ValuesOf(const GraphObject& object) const {
     return std::span<const Value>(values).subspan(object.firstValue, object.declaredCount);
   }
+
+  // The object with this id, or null.
+  const GraphObject* ObjectWithId(std::int32_t id) const;
+  // Appends an object whose id no object of the graph has; returns its place.
+  std::size_t Add(GraphObject object);
 
   // The object a value stands for, following a reference; null for null values, primitives and
   // references to ids the stream never defined.

@@ -87,11 +87,7 @@ class Parser {
           break;
         default: {
           Value ignored;
-          if (!IsObjectRecord(type)) {
-            return reader_.Fail("record type " + Number(type) +
-                                " is not part of a flag or number map");
-          }
-          if (!ReadObjectRecord(static_cast<RecordType>(type), ignored)) return false;
+          if (!ReadObjectRecord(type, ignored)) return false;
         }
       }
     }
@@ -156,20 +152,21 @@ class Parser {
           return ReadPrimitiveType(primitive) && ReadPrimitive(primitive, out);
         }
         default:
-          if (!IsObjectRecord(type)) {
-            return reader_.Fail("record type " + Number(type) +
-                                " is not part of a flag or number map");
-          }
-          return ReadObjectRecord(static_cast<RecordType>(type), out);
+          return ReadObjectRecord(type, out);
       }
     }
   }
 
-  bool ReadObjectRecord(RecordType type, Value& out) {
+  // The callers take the other kinds they allow where they stand, so any record here that is not
+  // an object has no place in a map's stream.
+  bool ReadObjectRecord(std::uint8_t type, Value& out) {
+    if (!IsObjectRecord(type)) {
+      return reader_.Fail("record type " + Number(type) + " is not part of a flag or number map");
+    }
     GraphObject object;
     if (!reader_.ReadInt32(object.id)) return false;
     bool read = false;
-    switch (type) {
+    switch (static_cast<RecordType>(type)) {
       case RecordType::ClassWithId:
         read = ReadClassWithId(object);
         break;
@@ -192,8 +189,8 @@ class Parser {
       case RecordType::BinaryArray:
         read = ReadArray(object);
         break;
-      default:
-        return reader_.Fail("record type " + Number(static_cast<int>(type)) + " is not an object");
+      default:  // refused above
+        break;
     }
     if (!read) return false;
     return AddObject(std::move(object), out);
@@ -201,12 +198,11 @@ class Parser {
 
   bool AddObject(GraphObject object, Value& out) {
     if (object.id == 0) return reader_.Fail("an object has the id 0");
-    const std::size_t index = graph_.objects.size();
-    if (!graph_.objectsById.Insert(object.id, index)) {
+    if (graph_.ObjectWithId(object.id) != nullptr) {
       return reader_.Fail("object id " + Number(object.id) + " is given twice");
     }
     const bool hasValues = object.declaredCount > 0;
-    graph_.objects.push_back(std::move(object));
+    const std::size_t index = graph_.Add(std::move(object));
     if (hasValues) open_.push_back(OpenObject{index, 0});
     out.kind = Value::Kind::Object;
     out.object = index;
@@ -367,7 +363,7 @@ class Parser {
   bool CheckReferences() {
     for (const GraphObject& object : graph_.objects) {
       for (const Value& value : graph_.ValuesOf(object)) {
-        if (value.kind == Value::Kind::Reference && graph_.objectsById.Find(value.number) == nullptr) {
+        if (value.kind == Value::Kind::Reference && graph_.ObjectWithId(value.number) == nullptr) {
           return reader_.Fail("a reference names object " + Number(value.number) +
                               ", which the stream does not contain");
         }
