@@ -116,9 +116,14 @@ class Writer {
     out_ += ']';
   }
 
+  // Written in place: value_or would copy the record or list on every save.
   template <class T>
   void Write(const std::optional<T>& value) {
-    Write(value.value_or(T{}));
+    if (value) {
+      Write(*value);
+    } else {
+      Write(T{});
+    }
   }
 
  private:
