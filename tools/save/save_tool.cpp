@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <ostream>
@@ -112,13 +111,9 @@ IntMap IntMapFrom(const Json& object) {
   if (!object.is_object()) throw Failure{"gameIntDatas should be an object"};
   IntMap map;
   for (const auto& [key, value] : object.items()) {
-    const bool fits = value.is_number_unsigned()
-                          ? value.get<std::uint64_t>() <= std::numeric_limits<std::int32_t>::max()
-                          : value.is_number_integer() &&
-                                value.get<std::int64_t>() >= std::numeric_limits<std::int32_t>::min() &&
-                                value.get<std::int64_t>() <= std::numeric_limits<std::int32_t>::max();
-    if (!fits) throw Failure{"gameIntDatas." + key + " should be an integer in the int range"};
-    DictionaryExtensions::AddOrReplace(map, key, value.get<std::int32_t>());
+    const std::optional<int> number = IntFromJson(value);
+    if (!number) throw Failure{"gameIntDatas." + key + " should be an integer in the int range"};
+    DictionaryExtensions::AddOrReplace(map, key, *number);
   }
   return map;
 }

@@ -116,9 +116,14 @@ class Writer {
     out_ += ']';
   }
 
+  // Written in place: value_or would copy the record or list on every save.
   template <class T>
   void Write(const std::optional<T>& value) {
-    Write(value.value_or(T{}));
+    if (value) {
+      Write(*value);
+    } else {
+      Write(T{});
+    }
   }
 
  private:
@@ -169,13 +174,8 @@ class Reader {
   void Read(const Json& json, int& out) {
     if (json.is_null()) {
       out = 0;
-    } else if (json.is_number_unsigned() &&
-               json.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())) {
-      out = static_cast<int>(json.get<std::uint64_t>());
-    } else if (json.is_number_integer() && !json.is_number_unsigned() &&
-               json.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
-               json.get<std::int64_t>() <= std::numeric_limits<int>::max()) {
-      out = static_cast<int>(json.get<std::int64_t>());
+    } else if (const std::optional<int> value = IntFromJson(json)) {
+      out = *value;
     } else {
       Fail("an integer in the int range", json);
     }
@@ -246,6 +246,18 @@ std::optional<SaveData> SaveDataFromJsonValue(const nlohmann::ordered_json& valu
     return std::nullopt;
   }
   return data;
+}
+
+std::optional<int> IntFromJson(const nlohmann::ordered_json& value) {
+  if (value.is_number_unsigned()) {
+    const auto number = value.get<std::uint64_t>();
+    if (number > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return std::nullopt;
+    return static_cast<int>(number);
+  }
+  if (!value.is_number_integer()) return std::nullopt;
+  const auto number = value.get<std::int64_t>();
+  if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) return std::nullopt;
+  return static_cast<int>(number);
 }
 
 std::optional<SaveData> SaveDataFromJsonText(std::string_view text, std::string* error) {

@@ -25,4 +25,7 @@ std::optional<SaveData> SaveDataFromJsonValue(const nlohmann::ordered_json& valu
 // The same from JSON text; text that is not JSON also gives nothing.
 std::optional<SaveData> SaveDataFromJsonText(std::string_view text, std::string* error);
 
+// The value of a JSON integer in the int range; nothing for any other value, null included.
+std::optional<int> IntFromJson(const nlohmann::ordered_json& value);
+
 }  // namespace velmora
