@@ -72,6 +72,12 @@ std::size_t WellFormedEnd(std::string_view text, std::size_t pos) {
 
 }  // namespace
 
+std::size_t WellFormedSequenceLength(std::string_view text, std::size_t pos) {
+  bool valid = false;
+  const std::size_t length = ScanSequence(text, pos, valid);
+  return valid ? length : 0;
+}
+
 bool IsValidUtf8(std::string_view text) { return WellFormedEnd(text, 0) == text.size(); }
 
 std::string ToValidUtf8(std::string_view text) {

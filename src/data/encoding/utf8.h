@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,10 @@ namespace velmora {
 // per maximal ill-formed part, as the .NET runtime's decoder does. Well-formed text is returned
 // unchanged.
 std::string ToValidUtf8(std::string_view text);
+
+// The length of the well-formed sequence that starts at `pos` (1 for ASCII), or 0 when the bytes
+// there are not one.
+std::size_t WellFormedSequenceLength(std::string_view text, std::size_t pos);
 
 // Whether ToValidUtf8 would return the text unchanged.
 bool IsValidUtf8(std::string_view text);

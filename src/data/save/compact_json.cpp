@@ -307,31 +307,8 @@ class Parser {
 
   // One well-formed UTF-8 sequence of two to four bytes, copied as it is.
   bool Utf8Sequence(std::string& out) {
-    const auto byte = [this](size_t i) { return static_cast<unsigned char>(text_[pos_ + i]); };
-    const unsigned char lead = byte(0);
-    size_t length = 0;
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-      length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-      length = 3;
-      if (lead == 0xE0) low = 0xA0;
-      if (lead == 0xED) high = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-      length = 4;
-      if (lead == 0xF0) low = 0x90;
-      if (lead == 0xF4) high = 0x8F;
-    } else {
-      return Fail("text that is not UTF-8");
-    }
-    if (text_.size() - pos_ < length) return Fail("text that is not UTF-8");
-    for (size_t i = 1; i < length; ++i) {
-      const unsigned char next = byte(i);
-      const unsigned char min = i == 1 ? low : 0x80;
-      const unsigned char max = i == 1 ? high : 0xBF;
-      if (next < min || next > max) return Fail("text that is not UTF-8");
-    }
+    const size_t length = WellFormedSequenceLength(text_, pos_);
+    if (length == 0) return Fail("text that is not UTF-8");
     out.append(text_.substr(pos_, length));
     pos_ += length;
     return true;
