@@ -144,7 +144,7 @@ void Renderer::CollectWorld(Node& node, const Camera& camera, float now) {
     for (const auto& component : node.components()) {
       if (!component->isActiveAndEnabled()) continue;
       WorldItems(*component, camera, now, [this](int order, const DrawItem& item) {
-        sorted_.push_back({order, static_cast<int>(sorted_.size()), item});
+        sorted_.push_back({order, item});
       });
     }
   }
