@@ -65,24 +65,12 @@ bool WorldSprite(const Sprite& sprite, const Affine2& m, bool flipX, bool flipY,
 
 void Renderer::Build(Engine& engine, DrawList& out) {
   out.clear();
-  cameras_.clear();
-  const auto collect = [&](auto& self, Node& node) -> void {
-    if (!node.activeInHierarchy() || node.isDestroying()) return;
-    for (const auto& component : node.components()) {
-      auto* camera = dynamic_cast<Camera*>(component.get());
-      if (camera != nullptr && camera->isActiveAndEnabled()) cameras_.push_back(camera);
-    }
-    for (int i = 0; i < node.childCount(); ++i) self(self, *node.child(i));
-  };
-  ForEachRoot(engine, [&](Node& root) { collect(collect, root); });
+  cameras_ = Camera::ActiveCameras(engine);
   std::stable_sort(cameras_.begin(), cameras_.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
   for (Camera* camera : cameras_) {
     if (!camera->drawOverUi) DrawWorld(engine, *camera, out);
   }
-  uiCamera_ = nullptr;
-  for (Camera* camera : cameras_) {
-    if (uiCamera_ == nullptr || (uiCamera_->drawOverUi && !camera->drawOverUi)) uiCamera_ = camera;
-  }
+  uiCamera_ = Camera::Main(cameras_);
   DrawCanvases(engine, out);
   for (Camera* camera : cameras_) {
     if (camera->drawOverUi) DrawWorld(engine, *camera, out);
