@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/design_screen.h"
 #include "platform/engine/engine.h"
 #include "platform/render/camera.h"
 #include "platform/render/graphic.h"
@@ -82,7 +83,7 @@ void Renderer::DrawWorld(Engine& engine, const Camera& camera, DrawList& out) {
     DrawItem fill;
     fill.kind = DrawItem::Kind::Fill;
     fill.color = camera.backgroundColor;
-    fill.box = {0, 0, 750, 1334};
+    fill.box = {0, 0, kDesignScreenWidth, kDesignScreenHeight};
     out.push_back(fill);
   }
   sorted_.clear();
