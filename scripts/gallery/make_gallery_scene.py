@@ -10,7 +10,9 @@ def sprite(name, ref, pos, scale=1.0, rot=0, color=None, order=0, material=None,
     if color: c["color"] = color
     if material: c["material"] = material
     n = {"name": name, "position": [pos[0], pos[1], 0], "components": [c]}
-    if scale != 1.0: n["scale"] = [scale if not isinstance(scale, list) else scale[0], scale if not isinstance(scale, list) else scale[1], 1]
+    if scale != 1.0:
+        sx, sy = scale if isinstance(scale, list) else (scale, scale)
+        n["scale"] = [sx, sy, 1]
     if rot: n["rotation"] = rot
     if children: n["children"] = children
     return n

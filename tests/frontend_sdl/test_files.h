@@ -1,6 +1,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -12,15 +13,17 @@
 
 namespace velmora::platform {
 
-// A fresh folder for one test, removed afterwards.
+// A fresh folder for one test, removed afterwards. Named after the test, with a unique ending so
+// that two builds running the same test at once do not share it.
 class TempDir {
  public:
   TempDir() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    path_ = std::filesystem::temp_directory_path() /
-            ("velmora-sdl-" + std::string(info->test_suite_name()) + "-" + info->name());
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
+    std::string pattern = (std::filesystem::temp_directory_path() /
+                           ("velmora-sdl-" + std::string(info->test_suite_name()) + "-" + info->name() + "-XXXXXX"))
+                              .string();
+    if (::mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "cannot make a folder like " << pattern;
+    path_ = pattern;
   }
   ~TempDir() { std::filesystem::remove_all(path_); }
   const std::filesystem::path& path() const { return path_; }

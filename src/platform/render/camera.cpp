@@ -35,17 +35,26 @@ bool Camera::DrawsLayer(int layer) const {
   return false;
 }
 
-Camera* Camera::Main(Engine& engine) {
-  Camera* best = nullptr;
+std::vector<Camera*> Camera::ActiveCameras(Engine& engine) {
+  std::vector<Camera*> cameras;
   for (Scene* scene : {&engine.scenes().activeScene(), &engine.scenes().keptScene()}) {
     for (Node* root : scene->roots()) {
       for (Camera* camera : root->GetComponentsInChildren<Camera>()) {
-        if (!camera->isActiveAndEnabled()) continue;
-        // Overlay cameras (effects over the interface) only count when there is nothing else.
-        const auto rank = [](const Camera* c) { return std::pair(c->drawOverUi, c->depth); };
-        if (best == nullptr || rank(camera) < rank(best)) best = camera;
+        if (camera->isActiveAndEnabled()) cameras.push_back(camera);
       }
     }
+  }
+  return cameras;
+}
+
+Camera* Camera::Main(Engine& engine) { return Main(ActiveCameras(engine)); }
+
+Camera* Camera::Main(const std::vector<Camera*>& cameras) {
+  // Overlay cameras (effects over the interface) only count when there is nothing else.
+  const auto rank = [](const Camera* c) { return std::pair(c->drawOverUi, c->depth); };
+  Camera* best = nullptr;
+  for (Camera* camera : cameras) {
+    if (best == nullptr || rank(camera) < rank(best)) best = camera;
   }
   return best;
 }

@@ -31,9 +31,12 @@ class Camera : public Component {
   float pixelsPerUnit() const;
   bool DrawsLayer(int layer) const;
 
+  // The active cameras of the running scenes in tree order, the active scene's first.
+  static std::vector<Camera*> ActiveCameras(Engine& engine);
   // The camera that converts touches for the game: the active one of lowest depth, overlay
-  // cameras only when there is no other.
+  // cameras only when there is no other. The first of `cameras` wins a tie.
   static Camera* Main(Engine& engine);
+  static Camera* Main(const std::vector<Camera*>& cameras);
 };
 
 }  // namespace velmora::platform

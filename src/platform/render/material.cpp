@@ -18,8 +18,6 @@ void Material::SetFloat(std::string_view name, float value) {
   }
 }
 
-bool Material::HasFloat(std::string_view name) const { return floats_.find(name) != floats_.end(); }
-
 Material::Effect Material::EffectAt(float now) const {
   Effect effect;
   const float brightness = std::clamp(GetFloat("_Brightness", 1.0f), 0.0f, 1.0f);

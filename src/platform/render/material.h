@@ -21,8 +21,6 @@ class Material {
 
   float GetFloat(std::string_view name, float fallback = 0.0f) const;
   void SetFloat(std::string_view name, float value);
-  bool HasFloat(std::string_view name) const;
-  const std::map<std::string, float, std::less<>>& floats() const { return floats_; }
 
   // What the material does to a picture drawn at game time `now`.
   struct Effect {

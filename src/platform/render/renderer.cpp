@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/design_screen.h"
 #include "platform/engine/engine.h"
 #include "platform/render/camera.h"
 #include "platform/render/graphic.h"
@@ -65,24 +66,12 @@ bool WorldSprite(const Sprite& sprite, const Affine2& m, bool flipX, bool flipY,
 
 void Renderer::Build(Engine& engine, DrawList& out) {
   out.clear();
-  cameras_.clear();
-  const auto collect = [&](auto& self, Node& node) -> void {
-    if (!node.activeInHierarchy() || node.isDestroying()) return;
-    for (const auto& component : node.components()) {
-      auto* camera = dynamic_cast<Camera*>(component.get());
-      if (camera != nullptr && camera->isActiveAndEnabled()) cameras_.push_back(camera);
-    }
-    for (int i = 0; i < node.childCount(); ++i) self(self, *node.child(i));
-  };
-  ForEachRoot(engine, [&](Node& root) { collect(collect, root); });
+  cameras_ = Camera::ActiveCameras(engine);
   std::stable_sort(cameras_.begin(), cameras_.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
   for (Camera* camera : cameras_) {
     if (!camera->drawOverUi) DrawWorld(engine, *camera, out);
   }
-  uiCamera_ = nullptr;
-  for (Camera* camera : cameras_) {
-    if (uiCamera_ == nullptr || (uiCamera_->drawOverUi && !camera->drawOverUi)) uiCamera_ = camera;
-  }
+  uiCamera_ = Camera::Main(cameras_);
   DrawCanvases(engine, out);
   for (Camera* camera : cameras_) {
     if (camera->drawOverUi) DrawWorld(engine, *camera, out);
@@ -94,7 +83,7 @@ void Renderer::DrawWorld(Engine& engine, const Camera& camera, DrawList& out) {
     DrawItem fill;
     fill.kind = DrawItem::Kind::Fill;
     fill.color = camera.backgroundColor;
-    fill.box = {0, 0, 750, 1334};
+    fill.box = {0, 0, kDesignScreenWidth, kDesignScreenHeight};
     out.push_back(fill);
   }
   sorted_.clear();
@@ -144,7 +133,7 @@ void Renderer::CollectWorld(Node& node, const Camera& camera, float now) {
     for (const auto& component : node.components()) {
       if (!component->isActiveAndEnabled()) continue;
       WorldItems(*component, camera, now, [this](int order, const DrawItem& item) {
-        sorted_.push_back({order, static_cast<int>(sorted_.size()), item});
+        sorted_.push_back({order, item});
       });
     }
   }

@@ -24,9 +24,9 @@ class Renderer {
   void Build(Engine& engine, DrawList& out);
 
  private:
+  // Stable-sorted by order, so equal orders keep tree order.
   struct Sorted {
     int order;
-    int sequence;
     DrawItem item;
   };
 

@@ -50,13 +50,6 @@ DesktopWindow::~DesktopWindow() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-Letterbox DesktopWindow::InputLetterbox() const {
-  int w = 0;
-  int h = 0;
-  SDL_GetWindowSize(window_.get(), &w, &h);
-  return FitDesignScreen({static_cast<float>(w), static_cast<float>(h)}, DesignScreenSize());
-}
-
 Letterbox DesktopWindow::OutputLetterbox() const {
   int w = 0;
   int h = 0;
@@ -104,10 +97,12 @@ void DesktopWindow::Run(Engine& engine, AppServices& services, InputQueue& input
   while (!services.quitRequested()) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+      // Mouse events come in window points, which differ from output pixels on high-DPI screens.
       int w = 0;
       int h = 0;
       SDL_GetWindowSize(window_.get(), &w, &h);
-      if (mapper.Handle(event, InputLetterbox(), {static_cast<float>(w), static_cast<float>(h)})) continue;
+      const Vec2 windowPoints{static_cast<float>(w), static_cast<float>(h)};
+      if (mapper.Handle(event, FitDesignScreen(windowPoints, DesignScreenSize()), windowPoints)) continue;
       switch (event.type) {
         case SDL_QUIT: services.RequestQuit(); break;
         case SDL_WINDOWEVENT:

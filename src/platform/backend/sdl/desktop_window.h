@@ -27,9 +27,6 @@ class DesktopWindow {
   // `screenshotDir`. The engine must have been installed into graphics() and have its services.
   void Run(Engine& engine, AppServices& services, InputQueue& input, const std::filesystem::path& screenshotDir);
 
-  // The letterbox of the window in the units of its mouse events.
-  Letterbox InputLetterbox() const;
-
  private:
   DesktopWindow(WindowPtr window, RendererPtr renderer);
   void ToggleFullscreen();

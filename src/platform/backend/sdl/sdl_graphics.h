@@ -36,7 +36,6 @@ class SdlGraphics {
 
   SDL_Renderer* renderer() const { return renderer_; }
   TextCache* textCache() const { return text_.get(); }
-  const FontSet* fonts() const { return fonts_.get(); }
 
  private:
   SDL_Renderer* renderer_;

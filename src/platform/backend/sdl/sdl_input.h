@@ -9,8 +9,6 @@
 
 namespace velmora::platform {
 
-class AppServices;
-
 // Turns SDL mouse and touch events into pointer events in design-screen pixels. The mouse is
 // pointer 0 (left button only); each finger holds the lowest free id from 1. Mouse events that SDL makes
 // up from touches are ignored, so a tap counts once. Presses on the letterbox bars are ignored;

@@ -113,7 +113,7 @@ void SdlMixer::Play(int voice, int clip, float volume, bool loop) {
   if (channel < 0 || clip <= 0 || clip > static_cast<int>(clips_.size())) return;
   if (output_ == "none") {
     if (loop) {
-      silentLoops_[voice] = true;
+      silentLoops_.insert(voice);
     } else {
       silentLoops_.erase(voice);
     }

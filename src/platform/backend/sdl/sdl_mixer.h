@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -42,7 +43,7 @@ class SdlMixer : public Mixer {
   std::vector<Mix_Chunk*> clips_;    // id - 1
   std::map<int, int> voiceChannels_;  // voice id -> mixer channel
   std::vector<int> freeChannels_;
-  std::map<int, bool> silentLoops_;   // voice -> looping, when there is no output at all
+  std::set<int> silentLoops_;  // voices looping when there is no output at all
   int channelCount_ = 0;
   int nextVoice_ = 1;
 };
