@@ -2,6 +2,7 @@
 
 #include "platform/engine/engine.h"
 #include "platform/render/graphic.h"
+#include "platform/render/picture_file.h"
 #include "platform/render/render_module.h"
 #include "platform/render/sprite_atlas.h"
 #include "test_files.h"
@@ -37,6 +38,19 @@ TEST(SpriteAtlas, FolderAndListedSpritesWithTheirSizes) {
   EXPECT_EQ(corner->pivot, (Vec2{0, 1}));
   EXPECT_EQ(corner->texture, atlas->GetSprite("tile")->texture) << "one texture per picture file";
   EXPECT_FALSE(atlas->GetSprite("notes"));
+}
+
+TEST(PictureFile, FormatComesFromTheExtensionInAnyCase) {
+  const struct {
+    const char* file;
+    PictureFormat format;
+  } cases[] = {
+      {"pics/door.svg", PictureFormat::Svg},  {"DOOR.SVG", PictureFormat::Svg},
+      {"tile.png", PictureFormat::Png},       {"Tile.Png", PictureFormat::Png},
+      {"notes.txt", PictureFormat::Unknown},  {"png", PictureFormat::Unknown},
+      {"door.svg.bak", PictureFormat::Unknown},
+  };
+  for (const auto& c : cases) EXPECT_EQ(PictureFormatOf(c.file), c.format) << c.file;
 }
 
 TEST(SpriteAtlas, BadEntriesCostOneSpriteEachWithALogLine) {

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/log.h"
+#include "platform/render/picture_file.h"
 #include "platform/resources/resource_store.h"
 
 namespace velmora::platform {
@@ -12,7 +13,7 @@ namespace {
 
 using nlohmann::json;
 
-bool IsPicture(const std::filesystem::path& p) { return p.extension() == ".png" || p.extension() == ".svg"; }
+bool IsPicture(const std::filesystem::path& p) { return PictureFormatOf(p) != PictureFormat::Unknown; }
 
 // Only plain relative paths below the atlas folder.
 bool IsSafeRelative(const std::string& path) {

@@ -6,6 +6,8 @@
 #include <iterator>
 #include <regex>
 
+#include "platform/render/picture_file.h"
+
 namespace velmora::platform {
 namespace {
 
@@ -46,7 +48,7 @@ std::shared_ptr<Texture> SizeOnlyTextureSource::Load(const std::filesystem::path
     if (error != nullptr) *error = "cannot open " + file.string();
     return nullptr;
   }
-  const bool svg = file.extension() == ".svg";
+  const bool svg = PictureFormatOf(file) == PictureFormat::Svg;
   if (svg && width > 0 && height > 0) return std::make_shared<SizeOnlyTexture>(width, height);
   int w = 0;
   int h = 0;

@@ -2,16 +2,12 @@
 
 #include <SDL_image.h>
 
-#include <cctype>
+#include "platform/render/picture_file.h"
 
 namespace velmora::platform {
 namespace {
 
-bool IsSvg(const std::filesystem::path& path) {
-  std::string ext = path.extension().string();
-  for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return ext == ".svg";
-}
+bool IsSvg(const std::filesystem::path& path) { return PictureFormatOf(path) == PictureFormat::Svg; }
 
 SurfacePtr Fail(std::string* error, const std::string& what) {
   if (error != nullptr) *error = what;
