@@ -75,7 +75,7 @@ int SequenceRunner::runningCount() const {
 
 bool SequenceRunner::OwnerGone(const Entry& entry) const {
   const Component* owner = entry.owner.get();
-  return owner == nullptr || owner->isDestroying() || owner->node().isDestroying();
+  return owner == nullptr || owner->destructionPending();
 }
 
 void SequenceRunner::Tick(Engine&) {
