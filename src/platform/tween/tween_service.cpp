@@ -60,7 +60,6 @@ TweenService::Tween& TweenService::Begin(Node& node, TweenKind kind, const Tween
   tween.id = nextId_++;
   tween.kind = kind;
   tween.node = node.ref();
-  tween.nodeAddress = &node;
   tween.completeTarget = args.completeTarget();
   tween.hasCompleteTarget = args.hasCompleteTarget();
   tween.delay = std::max(0.0f, args.GetFloat("delay", 0.0f));
@@ -132,7 +131,7 @@ void TweenService::Stop(TweenId id) {
 
 void TweenService::StopAll(const Node& node) {
   for (auto& tween : tweens_) {
-    if (tween->nodeAddress == &node) tween->done = true;
+    if (tween->node == &node) tween->done = true;
   }
 }
 
@@ -143,7 +142,7 @@ bool TweenService::IsRunning(TweenId id) const {
 
 int TweenService::CountOn(const Node& node) const {
   return static_cast<int>(std::count_if(tweens_.begin(), tweens_.end(), [&](const auto& t) {
-    return t->nodeAddress == &node && !t->done && !Gone(*t);
+    return t->node == &node && !t->done && !Gone(*t);
   }));
 }
 
