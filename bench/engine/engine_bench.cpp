@@ -56,7 +56,7 @@ Sequence EveryFrame(Node& node) {
 }
 
 // About 300 nodes: a room of 12 views with 16 touchable objects each, an inventory bar of 20
-// cells in a scroll view, a header and footer of buttons; 24 tweens and 24 sequences running,
+// cells in a scroll view, a header and footer of buttons; 30 tweens and 12 sequences running,
 // 20 objects turning every frame.
 class Scene300 {
  public:

@@ -7,6 +7,7 @@
 
 #include "platform/core/log.h"
 #include "platform/engine/engine.h"
+#include "platform/input/pointer_event.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene/node.h"
 
@@ -25,6 +26,25 @@ class RuntimeTest : public ::testing::Test {
 
   void Frames(int count, float step = kStep) {
     for (int i = 0; i < count; ++i) engine_.Tick(step);
+  }
+  // A press and release at one screen point, then a frame.
+  void Tap(Vec2 screen) {
+    auto& queue = engine_.Service<InputQueue>();
+    queue.Push({PointerEvent::Kind::Down, screen, 0});
+    queue.Push({PointerEvent::Kind::Up, screen, 0});
+    Frames(1);
+  }
+  // A press at `from`, `steps` moves of one frame each in a straight line to `to`, a release.
+  void Drag(Vec2 from, Vec2 to, int steps) {
+    auto& queue = engine_.Service<InputQueue>();
+    queue.Push({PointerEvent::Kind::Down, from, 0});
+    Frames(1);
+    for (int i = 1; i <= steps; ++i) {
+      queue.Push({PointerEvent::Kind::Move, from + (to - from) * (static_cast<float>(i) / steps), 0});
+      Frames(1);
+    }
+    queue.Push({PointerEvent::Kind::Up, to, 0});
+    Frames(1);
   }
   bool Logged(std::string_view part) const {
     for (const auto& line : log_) {

@@ -39,23 +39,8 @@ class ScrollViewTest : public RuntimeTest {
     Frames(1);
   }
 
-  void Drag(float fromX, float toX, int steps) {
-    auto& queue = engine_.Service<InputQueue>();
-    queue.Push({PointerEvent::Kind::Down, {fromX, 667}, 0});
-    Frames(1);
-    for (int i = 1; i <= steps; ++i) {
-      queue.Push({PointerEvent::Kind::Move, {fromX + (toX - fromX) * static_cast<float>(i) / steps, 667}, 0});
-      Frames(1);
-    }
-    queue.Push({PointerEvent::Kind::Up, {toX, 667}, 0});
-    Frames(1);
-  }
-  void TapCell(int index) {
-    const Vec2 at{125.0f + static_cast<float>(index) * 100.0f + 45.0f, 667.0f};
-    engine_.Service<InputQueue>().Push({PointerEvent::Kind::Down, at, 0});
-    engine_.Service<InputQueue>().Push({PointerEvent::Kind::Up, at, 0});
-    Frames(1);
-  }
+  void Drag(float fromX, float toX, int steps) { RuntimeTest::Drag({fromX, 667}, {toX, 667}, steps); }
+  void TapCell(int index) { Tap({125.0f + static_cast<float>(index) * 100.0f + 45.0f, 667.0f}); }
 
   ScrollView* scroll_;
   RectTransform* content_;

@@ -1,5 +1,4 @@
-#include <map>
-
+#include "env_lookup.h"
 #include "platform/services/desktop_ads.h"
 #include "platform/services/desktop_app_services.h"
 #include "platform/services/desktop_share.h"
@@ -9,14 +8,8 @@
 namespace velmora::platform {
 namespace {
 
-using Env = std::map<std::string, std::string>;
-
-EnvLookup LookupIn(const Env& env) {
-  return [&env](const char* name) -> const char* {
-    auto it = env.find(name);
-    return it == env.end() ? nullptr : it->second.c_str();
-  };
-}
+using testing::Env;
+using testing::LookupIn;
 
 struct LocaleCase {
   const char* name;

@@ -12,11 +12,14 @@
 #include "platform/storage/file_preference_store.h"
 #include "platform/storage/memory_preference_store.h"
 #include "platform/storage/user_dirs.h"
+#include "env_lookup.h"
 #include "temp_dir.h"
 
 namespace velmora::platform {
 namespace {
 
+using testing::Env;
+using testing::LookupIn;
 using testing::TempDir;
 
 void WriteText(const std::filesystem::path& file, const std::string& text) {
@@ -177,7 +180,7 @@ TEST(MemoryPreferences, DeleteAndOverwrite) {
 
 struct DirsCase {
   const char* name;
-  std::map<std::string, std::string> env;
+  Env env;
   std::string config;
   std::string data;
 };
@@ -185,11 +188,7 @@ struct DirsCase {
 class UserDirsFromEnv : public ::testing::TestWithParam<DirsCase> {};
 
 TEST_P(UserDirsFromEnv, FollowTheXdgRules) {
-  const auto& env = GetParam().env;
-  const UserDirs dirs = UserDirsFromEnvironment([&](const char* name) -> const char* {
-    auto it = env.find(name);
-    return it == env.end() ? nullptr : it->second.c_str();
-  });
+  const UserDirs dirs = UserDirsFromEnvironment(LookupIn(GetParam().env));
   EXPECT_EQ(dirs.config, GetParam().config);
   EXPECT_EQ(dirs.data, GetParam().data);
 }

@@ -56,23 +56,6 @@ class UiTest : public RuntimeTest {
     button->AddListener([&clicks, name] { clicks.emplace_back(name); });
     return button;
   }
-  void Tap(Vec2 screen) {
-    auto& queue = engine_.Service<InputQueue>();
-    queue.Push({PointerEvent::Kind::Down, screen, 0});
-    queue.Push({PointerEvent::Kind::Up, screen, 0});
-    Frames(1);
-  }
-  void Drag(Vec2 from, Vec2 to, int steps) {
-    auto& queue = engine_.Service<InputQueue>();
-    queue.Push({PointerEvent::Kind::Down, from, 0});
-    Frames(1);
-    for (int i = 1; i <= steps; ++i) {
-      queue.Push({PointerEvent::Kind::Move, from + (to - from) * (static_cast<float>(i) / steps), 0});
-      Frames(1);
-    }
-    queue.Push({PointerEvent::Kind::Up, to, 0});
-    Frames(1);
-  }
 
   Node* canvasNode_;
   Canvas* canvas_;

@@ -33,7 +33,7 @@ void GridLayout::Arrange() {
     rect->anchorMin = rect->anchorMax = Vec2{0.0f, 1.0f};
     rect->sizeDelta = cellSize;
     rect->SetAnchoredPosition(
-        {padding.x + static_cast<float>(column) * (cellSize.x + spacing.x) + rect->pivot.x * cellSize.x,
+        {padding.x + static_cast<float>(column) * pitchX() + rect->pivot.x * cellSize.x,
          -(padding.y + static_cast<float>(row) * (cellSize.y + spacing.y) + (1.0f - rect->pivot.y) * cellSize.y)});
   }
 }

@@ -7,7 +7,7 @@
 namespace velmora::platform {
 
 void InputSystem::Tick(Engine& engine) {
-  if (app_ != nullptr) app_->BeginFrame();
+  app_.BeginFrame();
   queue_.TakePending(events_);
   const double now = engine.clock().unscaledTime();
   for (const PointerEvent& event : events_) {

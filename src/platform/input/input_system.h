@@ -18,7 +18,7 @@ class UiPointerDispatcher;
 // lies under the interface.
 class InputSystem : public FrameSystem {
  public:
-  InputSystem(InputQueue& queue, UiPointerDispatcher& ui, GestureService& gestures, AppServices* app)
+  InputSystem(InputQueue& queue, UiPointerDispatcher& ui, GestureService& gestures, AppServices& app)
       : queue_(queue), ui_(ui), gestures_(gestures), app_(app) {}
 
   void Tick(Engine& engine) override;
@@ -27,7 +27,7 @@ class InputSystem : public FrameSystem {
   InputQueue& queue_;
   UiPointerDispatcher& ui_;
   GestureService& gestures_;
-  AppServices* app_;
+  AppServices& app_;
   std::vector<PointerEvent> events_;
 };
 

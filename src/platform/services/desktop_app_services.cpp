@@ -68,7 +68,7 @@ bool IsOpenableAddress(std::string_view address) {
 }
 
 DesktopAppServices::DesktopAppServices(Options options)
-    : opener_(std::move(options.opener)), screenSize_(DesignScreenSize()), safeArea_{0.0f, 0.0f, screenSize_.x, screenSize_.y} {
+    : opener_(std::move(options.opener)), screenSize_(DesignScreenSize()) {
   if (options.language) {
     language_ = *options.language;
   } else {
@@ -97,11 +97,6 @@ std::string DesktopAppServices::operatingSystem() const {
   const std::string kernel = ::uname(&info) == 0 ? std::string(info.sysname) + " " + info.release : "Linux";
   const std::string distribution = DistributionName();
   return distribution.empty() ? kernel : distribution + " (" + kernel + ")";
-}
-
-void DesktopAppServices::SetScreenSize(Vec2 size) {
-  screenSize_ = size;
-  safeArea_ = Rect{0.0f, 0.0f, size.x, size.y};
 }
 
 bool DesktopAppServices::OpenAddress(std::string_view address) {

@@ -41,12 +41,12 @@ class DesktopAppServices : public AppServices {
   std::string deviceModel() const override;
   std::string operatingSystem() const override;
   Vec2 screenSize() const override { return screenSize_; }
-  Rect safeArea() const override { return safeArea_; }
+  // A window has no cut-off parts: the safe area is the whole screen.
+  Rect safeArea() const override { return Rect{0.0f, 0.0f, screenSize_.x, screenSize_.y}; }
   bool OpenAddress(std::string_view address) override;
   void SetClipboardText(std::string_view text) override;
 
-  // A window has no cut-off parts: the safe area is the whole screen.
-  void SetScreenSize(Vec2 size);
+  void SetScreenSize(Vec2 size) { screenSize_ = size; }
   void SetClipboardSink(ClipboardSink sink) { clipboard_ = std::move(sink); }
 
  private:
@@ -57,7 +57,6 @@ class DesktopAppServices : public AppServices {
   Opener opener_;
   ClipboardSink clipboard_;
   Vec2 screenSize_;
-  Rect safeArea_;
   std::vector<int> openerPids_;
 };
 

@@ -2,24 +2,24 @@
 
 namespace velmora::platform {
 
-int MemoryPreferenceStore::GetInt(std::string_view key, int fallback) const {
+template <class T>
+const T* MemoryPreferenceStore::Find(std::string_view key) const {
   const auto it = entries_.find(key);
-  if (it == entries_.end()) return fallback;
-  const int* value = std::get_if<int>(&it->second);
+  return it == entries_.end() ? nullptr : std::get_if<T>(&it->second);
+}
+
+int MemoryPreferenceStore::GetInt(std::string_view key, int fallback) const {
+  const int* value = Find<int>(key);
   return value != nullptr ? *value : fallback;
 }
 
 float MemoryPreferenceStore::GetFloat(std::string_view key, float fallback) const {
-  const auto it = entries_.find(key);
-  if (it == entries_.end()) return fallback;
-  const float* value = std::get_if<float>(&it->second);
+  const float* value = Find<float>(key);
   return value != nullptr ? *value : fallback;
 }
 
 std::string MemoryPreferenceStore::GetString(std::string_view key, std::string_view fallback) const {
-  const auto it = entries_.find(key);
-  if (it == entries_.end()) return std::string(fallback);
-  const std::string* value = std::get_if<std::string>(&it->second);
+  const std::string* value = Find<std::string>(key);
   return value != nullptr ? *value : std::string(fallback);
 }
 

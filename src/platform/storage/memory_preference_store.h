@@ -39,6 +39,9 @@ class MemoryPreferenceStore : public PreferenceStore {
   void MarkSaved() { dirty_ = false; }
 
  private:
+  // The value of `key` when it is held with type T; nullptr when absent or of another type.
+  template <class T>
+  const T* Find(std::string_view key) const;
   void Put(std::string_view key, Entry value);
 
   Entries entries_;

@@ -27,7 +27,7 @@ SequenceId SequenceRunner::Start(Component& owner, Sequence sequence, std::strin
   --driving_;
   if (finished) return 0;
   const SequenceId id = nextId_++;
-  entries_.push_back(Entry{id, Ref<Component>(&owner), &owner, std::move(name), std::move(sequence), false});
+  entries_.push_back(Entry{id, Ref<Component>(&owner), std::move(name), std::move(sequence), false});
   return id;
 }
 
@@ -45,14 +45,14 @@ void SequenceRunner::Stop(SequenceId id) {
 
 void SequenceRunner::Stop(const Component& owner, std::string_view name) {
   for (Entry& entry : entries_) {
-    if (entry.ownerAddress == &owner && entry.name == name) entry.stopped = true;
+    if (entry.owner == &owner && entry.name == name) entry.stopped = true;
   }
   RemoveFinished();
 }
 
 void SequenceRunner::StopAll(const Component& owner) {
   for (Entry& entry : entries_) {
-    if (entry.ownerAddress == &owner) entry.stopped = true;
+    if (entry.owner == &owner) entry.stopped = true;
   }
   RemoveFinished();
 }
@@ -64,7 +64,7 @@ bool SequenceRunner::IsRunning(SequenceId id) const {
 
 bool SequenceRunner::IsRunning(const Component& owner, std::string_view name) const {
   return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) {
-    return e.ownerAddress == &owner && e.name == name && !e.stopped && !OwnerGone(e);
+    return e.owner == &owner && e.name == name && !e.stopped && !OwnerGone(e);
   });
 }
 
@@ -75,7 +75,7 @@ int SequenceRunner::runningCount() const {
 
 bool SequenceRunner::OwnerGone(const Entry& entry) const {
   const Component* owner = entry.owner.get();
-  return owner == nullptr || owner->isDestroying() || owner->node().isDestroying();
+  return owner == nullptr || owner->destructionPending();
 }
 
 void SequenceRunner::Tick(Engine&) {

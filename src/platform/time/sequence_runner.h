@@ -49,7 +49,6 @@ class SequenceRunner : public FrameSystem {
   struct Entry {
     SequenceId id = 0;
     Ref<Component> owner;
-    const Component* ownerAddress = nullptr;
     std::string name;
     Sequence sequence;
     bool stopped = false;

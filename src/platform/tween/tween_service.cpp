@@ -11,6 +11,8 @@ namespace {
 
 constexpr std::string_view kCommonKeys[] = {"time", "delay", "easetype", "oncomplete", "oncompletetarget",
                                             "oncompleteparams", "ignoretimescale"};
+// The per-axis keys of move, scale and shake tweens, by axis index.
+constexpr std::string_view kAxisKeys[3] = {"x", "y", "z"};
 
 std::string_view KindName(TweenKind kind) {
   switch (kind) {
@@ -28,9 +30,8 @@ void SetAxis(Vec3& v, int axis, float value) { (axis == 0 ? v.x : axis == 1 ? v.
 
 // Move and scale tweens change only the axes the caller names.
 void TakeAxisTargets(const TweenArgs& args, Vec3& target, bool (&axes)[3]) {
-  const char* names[3] = {"x", "y", "z"};
   for (int axis = 0; axis < 3; ++axis) {
-    if (auto value = args.GetFloat(names[axis])) {
+    if (auto value = args.GetFloat(kAxisKeys[axis])) {
       axes[axis] = true;
       SetAxis(target, axis, *value);
     }
@@ -60,7 +61,6 @@ TweenService::Tween& TweenService::Begin(Node& node, TweenKind kind, const Tween
   tween.id = nextId_++;
   tween.kind = kind;
   tween.node = node.ref();
-  tween.nodeAddress = &node;
   tween.completeTarget = args.completeTarget();
   tween.hasCompleteTarget = args.hasCompleteTarget();
   tween.delay = std::max(0.0f, args.GetFloat("delay", 0.0f));
@@ -115,9 +115,8 @@ TweenId TweenService::RotateTo(Node& node, const TweenArgs& args) {
 
 TweenId TweenService::Shake(Node& node, const TweenArgs& args) {
   Tween& tween = Begin(node, TweenKind::Shake, args, {"x", "y", "z", "islocal"});
-  const char* names[3] = {"x", "y", "z"};
   for (int axis = 0; axis < 3; ++axis) {
-    const float amplitude = args.GetFloat(names[axis], 0.0f);
+    const float amplitude = args.GetFloat(kAxisKeys[axis], 0.0f);
     tween.axes[axis] = amplitude != 0.0f;
     SetAxis(tween.target, axis, amplitude);
   }
@@ -132,7 +131,7 @@ void TweenService::Stop(TweenId id) {
 
 void TweenService::StopAll(const Node& node) {
   for (auto& tween : tweens_) {
-    if (tween->nodeAddress == &node) tween->done = true;
+    if (tween->node == &node) tween->done = true;
   }
 }
 
@@ -143,7 +142,7 @@ bool TweenService::IsRunning(TweenId id) const {
 
 int TweenService::CountOn(const Node& node) const {
   return static_cast<int>(std::count_if(tweens_.begin(), tweens_.end(), [&](const auto& t) {
-    return t->nodeAddress == &node && !t->done && !Gone(*t);
+    return t->node == &node && !t->done && !Gone(*t);
   }));
 }
 

@@ -62,7 +62,6 @@ class TweenService : public FrameSystem {
     TweenId id = 0;
     TweenKind kind = TweenKind::Value;
     Ref<Node> node;
-    const Node* nodeAddress = nullptr;
     Ref<Node> completeTarget;
     bool hasCompleteTarget = false;
     float delay = 0.0f;

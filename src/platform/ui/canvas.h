@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/design_screen.h"
 #include "platform/core/math.h"
 #include "platform/scene/component.h"
 
@@ -16,8 +17,8 @@ class RectTransform;
 // tree order.
 class Canvas : public Component {
  public:
-  Vec2 referenceSize{750.0f, 1334.0f};
-  float pixelsPerUnit = 100.0f;
+  Vec2 referenceSize = DesignScreenSize();
+  float pixelsPerUnit = kPixelsPerUnit;
   int sortingOrder = 0;
 
   RectTransform& rectTransform() const { return *rect_; }

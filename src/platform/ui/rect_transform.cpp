@@ -89,15 +89,19 @@ Rect RectTransform::screenRect() const {
   return Rect{low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
+Vec2 RectTransform::LocalPoint(const Canvas& owner, Vec2 screen) const {
+  return node().worldMatrix().Inverse().Apply(owner.ScreenToWorld(screen));
+}
+
 Vec2 RectTransform::ScreenToLocal(Vec2 screen) const {
   const Canvas* owner = canvas();
-  if (owner == nullptr) return {};
-  return node().worldMatrix().Inverse().Apply(owner->ScreenToWorld(screen));
+  return owner != nullptr ? LocalPoint(*owner, screen) : Vec2{};
 }
 
 bool RectTransform::ContainsScreenPoint(Vec2 screen) const {
-  if (canvas() == nullptr) return false;
-  return localRect().Contains(ScreenToLocal(screen));
+  // The pointer hit test asks this of every box it passes; one walk up to the canvas will do.
+  const Canvas* owner = canvas();
+  return owner != nullptr && localRect().Contains(LocalPoint(*owner, screen));
 }
 
 }  // namespace velmora::platform

@@ -56,6 +56,7 @@ class RectTransform : public Component {
 
  private:
   Vec2 AnchorPoint() const;
+  Vec2 LocalPoint(const Canvas& owner, Vec2 screen) const;
   const RectTransform* parentRect() const;
 
   Vec2 placedAnchor_;  // the anchor point localPosition was last placed from

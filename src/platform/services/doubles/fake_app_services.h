@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/design_screen.h"
 #include "platform/services/app_services.h"
 
 namespace velmora::platform {
@@ -16,8 +17,8 @@ class FakeAppServices : public AppServices {
   std::string versionValue = "1.0.0";
   std::string deviceValue = "Test device";
   std::string osValue = "Test OS 1";
-  Vec2 screenSizeValue{750.0f, 1334.0f};
-  Rect safeAreaValue{0.0f, 0.0f, 750.0f, 1334.0f};
+  Vec2 screenSizeValue = DesignScreenSize();
+  Rect safeAreaValue{0.0f, 0.0f, kDesignScreenWidth, kDesignScreenHeight};
   bool openSucceeds = true;
 
   std::vector<std::string> openedAddresses;
