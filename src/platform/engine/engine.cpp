@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/core/log.h"
 #include "platform/scene/node.h"
 
 namespace velmora::platform {

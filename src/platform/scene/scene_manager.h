@@ -41,7 +41,6 @@ class SceneManager {
   void LoadScene(std::string_view name);
   // The same, at once; only for use between frames (start-up, the driver).
   bool LoadSceneNow(std::string_view name);
-  const std::optional<std::string>& pendingSceneLoad() const { return pendingLoad_; }
 
   // Active scene first, then the kept one.
   Node* Find(std::string_view path) const;
