@@ -4,6 +4,7 @@
 
 #include "platform/core/log.h"
 #include "platform/resources/template_library.h"
+#include "platform/scene/node_path.h"
 #include "platform/storage/atomic_file.h"
 
 namespace velmora::platform {
@@ -14,17 +15,13 @@ constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
 // A resource name is relative, "/"-separated, with no empty, "." or ".." segment.
 bool IsWellFormedName(std::string_view name) {
-  if (name.empty() || name.front() == '/' || name.find('\\') != std::string_view::npos ||
+  if (name.empty() || name.front() == '/' || name.back() == '/' || name.find('\\') != std::string_view::npos ||
       name.find('\0') != std::string_view::npos || name.find(':') != std::string_view::npos) {
     return false;
   }
-  std::size_t start = 0;
-  while (start <= name.size()) {
-    const std::size_t slash = name.find('/', start);
-    const std::string_view segment = name.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+  while (!name.empty()) {
+    const std::string_view segment = NextPathSegment(name);
     if (segment.empty() || segment == "." || segment == "..") return false;
-    if (slash == std::string_view::npos) break;
-    start = slash + 1;
   }
   return true;
 }
