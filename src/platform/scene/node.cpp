@@ -30,16 +30,7 @@ std::string Node::path() const {
 void Node::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
-  if (scene_) {
-    engine_->scenes().RefreshActivation(*this);
-  } else {
-    RecomputeActiveFlags();
-  }
-}
-
-void Node::RecomputeActiveFlags() {
-  activeInHierarchy_ = activeSelf_ && (parent_ ? parent_->activeInHierarchy_ : true);
-  for (auto& c : children_) c->RecomputeActiveFlags();
+  engine_->scenes().RefreshActivation(*this);
 }
 
 Affine2 Node::localMatrix() const {
@@ -157,12 +148,8 @@ void Node::SetParent(Node* newParent, bool keepWorldPlacement) {
                   parentScale.z == 0.0f ? 0.0f : worldScl.z / parentScale.z};
     SetWorldPosition(worldPos);
   }
-  if (scene_) {
-    engine_->scenes().RefreshActivation(*this);
-    engine_->scenes().MarkListsDirty();
-  } else {
-    RecomputeActiveFlags();
-  }
+  engine_->scenes().RefreshActivation(*this);
+  if (scene_) engine_->scenes().MarkListsDirty();
 }
 
 Node* Node::CreateChild(std::string name) { return AdoptChild(CreateDetached(*engine_, std::move(name))); }
@@ -174,12 +161,8 @@ Node* Node::AdoptChild(std::unique_ptr<Node> child) {
   InsertChild(std::move(child), children_.size());
   if (isDestroying() || raw->isDestroying()) raw->RecomputeDestroying();
   raw->SetSceneRecursive(scene_);
-  if (scene_) {
-    engine_->scenes().RefreshActivation(*raw);
-    engine_->scenes().MarkListsDirty();
-  } else {
-    raw->RecomputeActiveFlags();
-  }
+  engine_->scenes().RefreshActivation(*raw);
+  if (scene_) engine_->scenes().MarkListsDirty();
   return raw;
 }
 

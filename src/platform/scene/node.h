@@ -168,7 +168,6 @@ class Node : public SceneObject {
   std::unique_ptr<Node> Detach();
   void InsertChild(std::unique_ptr<Node> child, std::size_t index);
   void SetSceneRecursive(Scene* scene);
-  void RecomputeActiveFlags();
   // A node is on its way out when its own destruction or an ancestor's was requested.
   void RecomputeDestroying();
   bool IsTornDown() const;

@@ -122,8 +122,8 @@ void SceneManager::RefreshActivation(Node& node) {
   if (node.isSceneRoot_) return;
   Node* holder = node.parent_;
   node.activeInHierarchy_ = node.activeSelf_ && (holder ? holder->activeInHierarchy_ : true);
-  if (!node.scene_) return;
-  // Hooks may change the tree; walk by index and re-read the flags at each step.
+  // Hooks may change the tree; walk by index and re-read the flags at each step. Outside a scene
+  // only the flags change: SyncComponent leaves the components of a detached tree alone.
   for (std::size_t i = 0; i < node.components_.size(); ++i) SyncComponent(*node.components_[i]);
   for (std::size_t i = 0; i < node.children_.size(); ++i) RefreshActivation(*node.children_[i]);
 }

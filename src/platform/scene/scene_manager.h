@@ -65,6 +65,7 @@ class SceneManager {
   // Lifecycle notifications from nodes and components.
   void RequestDestroy(Node& node);
   void RequestDestroy(Component& component);
+  // Recomputes activeInHierarchy for the subtree and, inside a scene, runs the hooks it calls for.
   void RefreshActivation(Node& node);
   void SyncComponent(Component& component);
   void MarkListsDirty() { listsDirty_ = true; }
