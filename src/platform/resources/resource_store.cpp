@@ -97,14 +97,6 @@ std::optional<std::string> ResourceStore::LoadText(std::string_view name) const 
   return text;
 }
 
-Node* ResourceStore::Instantiate(std::string_view templateName, Node* parent) {
-  if (!templates_) {
-    LogError("Template \"" + std::string(templateName) + "\" asked of a resource store without an engine");
-    return nullptr;
-  }
-  return templates_->Instantiate(templateName, parent);
-}
-
 std::shared_ptr<void> ResourceStore::LoadErased(std::type_index type, std::string_view name) {
   CacheKey key{type, std::string(name)};
   if (auto it = cache_.find(key); it != cache_.end()) return it->second;
