@@ -96,10 +96,9 @@ std::unique_ptr<Node> Node::Detach() {
   return self;
 }
 
-void Node::InsertChild(std::unique_ptr<Node> child, std::size_t index) {
+void Node::AppendChild(std::unique_ptr<Node> child) {
   child->parent_ = this;
-  index = std::min(index, children_.size());
-  children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), std::move(child));
+  children_.push_back(std::move(child));
 }
 
 void Node::RecomputeDestroying() {
@@ -134,7 +133,7 @@ void Node::SetParent(Node* newParent, bool keepWorldPlacement) {
 
   std::unique_ptr<Node> self = Detach();
   if (!self) return;  // a detached root has no owner to take it from
-  holder->InsertChild(std::move(self), holder->children_.size());
+  holder->AppendChild(std::move(self));
   // Leaving a parent whose destruction is pending saves the node; joining one dooms it.
   RecomputeDestroying();
   if (scene_ != holder->scene_) SetSceneRecursive(holder->scene_);
@@ -158,7 +157,7 @@ Node* Node::AdoptChild(std::unique_ptr<Node> child) {
   if (!child) return nullptr;
   Node* raw = child.get();
   if (tornDown_) raw->tornDown_ = true;
-  InsertChild(std::move(child), children_.size());
+  AppendChild(std::move(child));
   if (isDestroying() || raw->isDestroying()) raw->RecomputeDestroying();
   raw->SetSceneRecursive(scene_);
   engine_->scenes().RefreshActivation(*raw);

@@ -39,7 +39,7 @@ void SceneManager::KeepAcrossScenes(Node& node) {
   while (top->parent()) top = top->parent();
   if (top->scene_ == kept_.get() || !top->scene_ || top->isDestroying()) return;
   std::unique_ptr<Node> owned = top->Detach();
-  kept_->holder().InsertChild(std::move(owned), kept_->holder().children_.size());
+  kept_->holder().AppendChild(std::move(owned));
   top->SetSceneRecursive(kept_.get());
   listsDirty_ = true;
 }
@@ -67,7 +67,7 @@ bool SceneManager::LoadSceneNow(std::string_view name) {
   Node& holder = active_->holder();
   for (auto& root : roots) {
     Node* raw = root.get();
-    holder.InsertChild(std::move(root), holder.children_.size());
+    holder.AppendChild(std::move(root));
     raw->SetSceneRecursive(active_.get());
     attached.emplace_back(raw);
   }
