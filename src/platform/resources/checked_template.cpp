@@ -168,9 +168,9 @@ class Compiler {
 
 }  // namespace
 
-CheckedNode CompileNode(const nlohmann::json& j, const std::string& file, const std::string& parentPath,
-                     const ComponentRegistry& registry, std::vector<std::string>& problems, int depth) {
-  return Compiler(file, registry, problems).Node(j, parentPath, depth);
+CheckedNode CompileTemplate(const nlohmann::json& j, const std::string& file, const ComponentRegistry& registry,
+                            std::vector<std::string>& problems) {
+  return Compiler(file, registry, problems).Node(j, "", 0);
 }
 
 std::vector<CheckedNode> CompileScene(const nlohmann::json& j, const std::string& file, const ComponentRegistry& registry,

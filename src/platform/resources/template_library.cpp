@@ -38,7 +38,7 @@ struct TemplateLibrary::Document {
     if (scene) {
       roots = CompileScene(json, file, registry, problems);
     } else {
-      roots.push_back(CompileNode(json, file, "", registry, problems));
+      roots.push_back(CompileTemplate(json, file, registry, problems));
     }
     registryVersion = registry.version();
   }
