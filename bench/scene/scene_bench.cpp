@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/log.h"
 #include "platform/engine/engine.h"
 #include "platform/scene/node.h"
 

@@ -38,7 +38,6 @@ class Value {
   // A short readable form for logs and the driver ("none", "true", "1.5", "(1, 2)").
   std::string ToString() const;
 
-  const Storage& storage() const { return storage_; }
   friend bool operator==(const Value& a, const Value& b) = default;
 
  private:

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/core/log.h"
+#include "platform/resources/template_library.h"
 #include "platform/scene/node.h"
 
 namespace velmora::platform {
@@ -37,7 +37,7 @@ Node* Engine::CreateNode(std::string name, Node* parent) {
 }
 
 Node* Engine::Instantiate(std::string_view templateName, Node* parent) {
-  return resources_.Instantiate(templateName, parent);
+  return resources_.templates().Instantiate(templateName, parent);
 }
 
 void Engine::AddSystem(FramePhase phase, FrameSystem& system) {

@@ -5,6 +5,7 @@
 
 #include "platform/resources/template_library.h"
 #include "platform/scene/component_registry.h"
+#include "platform/scene/field_codec.h"
 #include "platform/scene/layers.h"
 
 namespace velmora::platform {
@@ -81,12 +82,8 @@ class Compiler {
   }
 
   static std::optional<Vec3> ReadVector(const nlohmann::json& j, float zDefault) {
-    if (!j.is_array() || j.size() < 2 || j.size() > 3) return std::nullopt;
     float v[3] = {0.0f, 0.0f, zDefault};
-    for (std::size_t i = 0; i < j.size(); ++i) {
-      if (!j[i].is_number()) return std::nullopt;
-      v[i] = j[i].get<float>();
-    }
+    if (!ReadFloats(j, v, 2, 3)) return std::nullopt;
     return Vec3(v[0], v[1], v[2]);
   }
 
@@ -171,9 +168,9 @@ class Compiler {
 
 }  // namespace
 
-CheckedNode CompileNode(const nlohmann::json& j, const std::string& file, const std::string& parentPath,
-                     const ComponentRegistry& registry, std::vector<std::string>& problems, int depth) {
-  return Compiler(file, registry, problems).Node(j, parentPath, depth);
+CheckedNode CompileTemplate(const nlohmann::json& j, const std::string& file, const ComponentRegistry& registry,
+                            std::vector<std::string>& problems) {
+  return Compiler(file, registry, problems).Node(j, "", 0);
 }
 
 std::vector<CheckedNode> CompileScene(const nlohmann::json& j, const std::string& file, const ComponentRegistry& registry,

@@ -44,10 +44,10 @@ struct CheckedNode {
   std::vector<CheckedNode> children;
 };
 
-// Checks the node object `j` (and its subtree); problems go to `problems` as
+// A template file: the root node object `j` and its subtree. Problems go to `problems` as
 // "FILE: node PATH: message".
-CheckedNode CompileNode(const nlohmann::json& j, const std::string& file, const std::string& parentPath,
-                     const ComponentRegistry& registry, std::vector<std::string>& problems, int depth = 0);
+CheckedNode CompileTemplate(const nlohmann::json& j, const std::string& file, const ComponentRegistry& registry,
+                            std::vector<std::string>& problems);
 
 // A scene file: {"nodes": [node, ...]}.
 std::vector<CheckedNode> CompileScene(const nlohmann::json& j, const std::string& file, const ComponentRegistry& registry,

@@ -4,6 +4,7 @@
 
 #include "platform/core/log.h"
 #include "platform/resources/template_library.h"
+#include "platform/scene/node_path.h"
 #include "platform/storage/atomic_file.h"
 
 namespace velmora::platform {
@@ -14,17 +15,13 @@ constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
 // A resource name is relative, "/"-separated, with no empty, "." or ".." segment.
 bool IsWellFormedName(std::string_view name) {
-  if (name.empty() || name.front() == '/' || name.find('\\') != std::string_view::npos ||
+  if (name.empty() || name.front() == '/' || name.back() == '/' || name.find('\\') != std::string_view::npos ||
       name.find('\0') != std::string_view::npos || name.find(':') != std::string_view::npos) {
     return false;
   }
-  std::size_t start = 0;
-  while (start <= name.size()) {
-    const std::size_t slash = name.find('/', start);
-    const std::string_view segment = name.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+  while (!name.empty()) {
+    const std::string_view segment = NextPathSegment(name);
     if (segment.empty() || segment == "." || segment == "..") return false;
-    if (slash == std::string_view::npos) break;
-    start = slash + 1;
   }
   return true;
 }
@@ -98,14 +95,6 @@ std::optional<std::string> ResourceStore::LoadText(std::string_view name) const 
   // Editors like to start UTF-8 files with a byte order mark; it is not part of the first cell.
   if (text->starts_with(kUtf8ByteOrderMark)) text->erase(0, kUtf8ByteOrderMark.size());
   return text;
-}
-
-Node* ResourceStore::Instantiate(std::string_view templateName, Node* parent) {
-  if (!templates_) {
-    LogError("Template \"" + std::string(templateName) + "\" asked of a resource store without an engine");
-    return nullptr;
-  }
-  return templates_->Instantiate(templateName, parent);
 }
 
 std::shared_ptr<void> ResourceStore::LoadErased(std::type_index type, std::string_view name) {

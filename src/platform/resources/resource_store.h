@@ -14,7 +14,6 @@
 namespace velmora::platform {
 
 class Engine;
-class Node;
 class TemplateLibrary;
 
 // Read-only content under one root directory. Names are relative, "/"-separated and without
@@ -40,10 +39,7 @@ class ResourceStore {
   // order mark. Nothing (and a log line) when it is missing or refused.
   std::optional<std::string> LoadText(std::string_view name) const;
 
-  // Builds the template "Templates/NAME" (file Templates/NAME.json) fresh under `parent`, or at
-  // the top level of the active scene. nullptr and a log line when it is missing or invalid.
-  // "Templates/" may be left out.
-  Node* Instantiate(std::string_view templateName, Node* parent = nullptr);
+  // The templates and scenes under this root; only a store owned by an engine has them.
   TemplateLibrary& templates() { return *templates_; }
 
   // Typed assets. A loader turns a resolved file into an asset; loaded assets are cached by

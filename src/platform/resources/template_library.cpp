@@ -38,7 +38,7 @@ struct TemplateLibrary::Document {
     if (scene) {
       roots = CompileScene(json, file, registry, problems);
     } else {
-      roots.push_back(CompileNode(json, file, "", registry, problems));
+      roots.push_back(CompileTemplate(json, file, registry, problems));
     }
     registryVersion = registry.version();
   }
@@ -59,7 +59,7 @@ class TemplateLibrary::Builder {
 
   std::vector<std::string> errors;
 
-  std::unique_ptr<Node> BuildTemplate(const std::string& resourceName, int depth) {
+  std::unique_ptr<Node> BuildTemplate(const std::string& resourceName) {
     if (std::find(expanding_.begin(), expanding_.end(), resourceName) != expanding_.end()) {
       errors.push_back(resourceName + std::string(kJsonExtension) + ": the template contains itself");
       return nullptr;
@@ -72,7 +72,7 @@ class TemplateLibrary::Builder {
     }
     expanding_.push_back(resourceName);
     FieldContext ctx(library_.engine_, doc->file, errors, references_);
-    std::unique_ptr<Node> root = Build(doc->roots.front(), ctx, Scope{}, depth);
+    std::unique_ptr<Node> root = Build(doc->roots.front(), ctx, Scope{});
     expanding_.pop_back();
     return root;
   }
@@ -84,7 +84,7 @@ class TemplateLibrary::Builder {
     }
     FieldContext ctx(library_.engine_, doc.file, errors, references_);
     for (const CheckedNode& checked : doc.roots) {
-      if (auto root = Build(checked, ctx, Scope{nullptr, true}, 0)) {
+      if (auto root = Build(checked, ctx, Scope{nullptr, true})) {
         sceneRoots_.push_back(root.get());
         roots.push_back(std::move(root));
       }
@@ -132,10 +132,10 @@ class TemplateLibrary::Builder {
     return current;
   }
 
-  std::unique_ptr<Node> Build(const CheckedNode& checked, FieldContext& ctx, Scope scope, int depth) {
+  std::unique_ptr<Node> Build(const CheckedNode& checked, FieldContext& ctx, Scope scope) {
     std::unique_ptr<Node> node;
     if (!checked.nestedTemplate.empty()) {
-      node = BuildTemplate(checked.nestedTemplate, depth + 1);
+      node = BuildTemplate(checked.nestedTemplate);
       if (!node) {
         errors.push_back(std::string(ctx.file()) + ": node \"" + checked.path + "\": template " + checked.nestedLabel +
                          " could not be built");
@@ -163,7 +163,7 @@ class TemplateLibrary::Builder {
       ctx.SetField({});
     }
     for (const CheckedNode& checkedChild : checked.children) {
-      if (auto child = Build(checkedChild, ctx, scope, depth + 1)) node->AdoptChild(std::move(child));
+      if (auto child = Build(checkedChild, ctx, scope)) node->AdoptChild(std::move(child));
     }
     return node;
   }
@@ -214,7 +214,7 @@ const TemplateLibrary::Document* TemplateLibrary::Fetch(const std::string& resou
 
 std::unique_ptr<Node> TemplateLibrary::BuildDetached(std::string_view name, std::vector<std::string>& errors) {
   Builder builder(*this);
-  std::unique_ptr<Node> root = builder.BuildTemplate(TemplatePath(name), 0);
+  std::unique_ptr<Node> root = builder.BuildTemplate(TemplatePath(name));
   if (root) builder.ResolveReferences();
   errors.insert(errors.end(), builder.errors.begin(), builder.errors.end());
   if (!errors.empty()) return nullptr;

@@ -40,11 +40,6 @@ const ComponentTypeInfo* ComponentRegistry::Find(std::string_view name) const {
   return it == byName_.end() ? nullptr : it->second;
 }
 
-const ComponentTypeInfo* ComponentRegistry::Find(const Component& component) const {
-  auto it = byType_.find(std::type_index(typeid(component)));
-  return it == byType_.end() ? nullptr : it->second;
-}
-
 std::string_view ComponentRegistry::NameOf(const Component& component) const {
   return NameOfType(std::type_index(typeid(component)));
 }

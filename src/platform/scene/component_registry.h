@@ -79,7 +79,6 @@ class ComponentRegistry {
   }
 
   const ComponentTypeInfo* Find(std::string_view name) const;
-  const ComponentTypeInfo* Find(const Component& component) const;
   // The registered name of the component's type, or "(unregistered)".
   std::string_view NameOf(const Component& component) const;
   std::string_view NameOfType(std::type_index type) const;

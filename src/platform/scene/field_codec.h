@@ -14,6 +14,10 @@
 
 namespace velmora::platform {
 
+// Reads a JSON list of minCount to maxCount numbers into out, in order; slots past the list's
+// length keep what they held. False for anything else (out may then be partly written).
+bool ReadFloats(const nlohmann::json& j, float* out, std::size_t minCount, std::size_t maxCount);
+
 // How each kind of scene-set field is read from JSON. Read returns false after reporting the
 // error through the context; the field then keeps its default.
 template <class T, class = void>

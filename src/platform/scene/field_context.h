@@ -41,10 +41,6 @@ class FieldContext {
 
   Engine& engine() const { return engine_; }
   std::string_view file() const { return file_; }
-  // The node being built, its path inside the template, the field being read.
-  Node& node() const { return *node_; }
-  std::string_view nodePath() const { return nodePath_; }
-  std::string_view field() const { return field_; }
 
   // Records an error as "FILE: node PATH: field NAME: message".
   void Error(const std::string& message);

@@ -6,7 +6,6 @@ namespace velmora::platform {
 
 // The project's collision and drawing layers: a fixed table of up to 32 named layers.
 inline constexpr int kLayerCount = 32;
-inline constexpr int kDefaultLayer = 0;
 
 // The layer's index, or -1 for a name that is not in the table.
 int LayerFromName(std::string_view name);

@@ -30,16 +30,7 @@ std::string Node::path() const {
 void Node::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
-  if (scene_) {
-    engine_->scenes().RefreshActivation(*this);
-  } else {
-    RecomputeActiveFlags();
-  }
-}
-
-void Node::RecomputeActiveFlags() {
-  activeInHierarchy_ = activeSelf_ && (parent_ ? parent_->activeInHierarchy_ : true);
-  for (auto& c : children_) c->RecomputeActiveFlags();
+  engine_->scenes().RefreshActivation(*this);
 }
 
 Affine2 Node::localMatrix() const {
@@ -105,10 +96,9 @@ std::unique_ptr<Node> Node::Detach() {
   return self;
 }
 
-void Node::InsertChild(std::unique_ptr<Node> child, std::size_t index) {
+void Node::AppendChild(std::unique_ptr<Node> child) {
   child->parent_ = this;
-  index = std::min(index, children_.size());
-  children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), std::move(child));
+  children_.push_back(std::move(child));
 }
 
 void Node::RecomputeDestroying() {
@@ -143,7 +133,7 @@ void Node::SetParent(Node* newParent, bool keepWorldPlacement) {
 
   std::unique_ptr<Node> self = Detach();
   if (!self) return;  // a detached root has no owner to take it from
-  holder->InsertChild(std::move(self), holder->children_.size());
+  holder->AppendChild(std::move(self));
   // Leaving a parent whose destruction is pending saves the node; joining one dooms it.
   RecomputeDestroying();
   if (scene_ != holder->scene_) SetSceneRecursive(holder->scene_);
@@ -157,12 +147,8 @@ void Node::SetParent(Node* newParent, bool keepWorldPlacement) {
                   parentScale.z == 0.0f ? 0.0f : worldScl.z / parentScale.z};
     SetWorldPosition(worldPos);
   }
-  if (scene_) {
-    engine_->scenes().RefreshActivation(*this);
-    engine_->scenes().MarkListsDirty();
-  } else {
-    RecomputeActiveFlags();
-  }
+  engine_->scenes().RefreshActivation(*this);
+  if (scene_) engine_->scenes().MarkListsDirty();
 }
 
 Node* Node::CreateChild(std::string name) { return AdoptChild(CreateDetached(*engine_, std::move(name))); }
@@ -171,15 +157,11 @@ Node* Node::AdoptChild(std::unique_ptr<Node> child) {
   if (!child) return nullptr;
   Node* raw = child.get();
   if (tornDown_) raw->tornDown_ = true;
-  InsertChild(std::move(child), children_.size());
+  AppendChild(std::move(child));
   if (isDestroying() || raw->isDestroying()) raw->RecomputeDestroying();
   raw->SetSceneRecursive(scene_);
-  if (scene_) {
-    engine_->scenes().RefreshActivation(*raw);
-    engine_->scenes().MarkListsDirty();
-  } else {
-    raw->RecomputeActiveFlags();
-  }
+  engine_->scenes().RefreshActivation(*raw);
+  if (scene_) engine_->scenes().MarkListsDirty();
   return raw;
 }
 

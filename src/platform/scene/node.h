@@ -166,9 +166,9 @@ class Node : public SceneObject {
     for (const auto& c : children_) c->CollectInChildren(found, includeInactive);
   }
   std::unique_ptr<Node> Detach();
-  void InsertChild(std::unique_ptr<Node> child, std::size_t index);
+  // Takes ownership as the last child; no lifecycle calls.
+  void AppendChild(std::unique_ptr<Node> child);
   void SetSceneRecursive(Scene* scene);
-  void RecomputeActiveFlags();
   // A node is on its way out when its own destruction or an ancestor's was requested.
   void RecomputeDestroying();
   bool IsTornDown() const;

@@ -1,11 +1,9 @@
 #include "platform/scene/scene.h"
 
-#include "platform/core/log.h"
-
 namespace velmora::platform {
 
 Scene::Scene(Engine& engine, std::string name)
-    : engine_(&engine), name_(std::move(name)), root_(Node::CreateDetached(engine, "(scene)")) {
+    : name_(std::move(name)), root_(Node::CreateDetached(engine, "(scene)")) {
   root_->isSceneRoot_ = true;
   root_->scene_ = this;
 }

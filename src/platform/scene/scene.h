@@ -20,7 +20,6 @@ class Scene {
   Scene& operator=(const Scene&) = delete;
 
   const std::string& name() const { return name_; }
-  Engine& engine() const { return *engine_; }
 
   // A top-level node made in this scene.
   Node* CreateNode(std::string name);
@@ -40,7 +39,6 @@ class Scene {
   Node& holder() const { return *root_; }
 
  private:
-  Engine* engine_;
   std::string name_;
   std::unique_ptr<Node> root_;
 };

@@ -39,7 +39,7 @@ void SceneManager::KeepAcrossScenes(Node& node) {
   while (top->parent()) top = top->parent();
   if (top->scene_ == kept_.get() || !top->scene_ || top->isDestroying()) return;
   std::unique_ptr<Node> owned = top->Detach();
-  kept_->holder().InsertChild(std::move(owned), kept_->holder().children_.size());
+  kept_->holder().AppendChild(std::move(owned));
   top->SetSceneRecursive(kept_.get());
   listsDirty_ = true;
 }
@@ -67,7 +67,7 @@ bool SceneManager::LoadSceneNow(std::string_view name) {
   Node& holder = active_->holder();
   for (auto& root : roots) {
     Node* raw = root.get();
-    holder.InsertChild(std::move(root), holder.children_.size());
+    holder.AppendChild(std::move(root));
     raw->SetSceneRecursive(active_.get());
     attached.emplace_back(raw);
   }
@@ -122,8 +122,8 @@ void SceneManager::RefreshActivation(Node& node) {
   if (node.isSceneRoot_) return;
   Node* holder = node.parent_;
   node.activeInHierarchy_ = node.activeSelf_ && (holder ? holder->activeInHierarchy_ : true);
-  if (!node.scene_) return;
-  // Hooks may change the tree; walk by index and re-read the flags at each step.
+  // Hooks may change the tree; walk by index and re-read the flags at each step. Outside a scene
+  // only the flags change: SyncComponent leaves the components of a detached tree alone.
   for (std::size_t i = 0; i < node.components_.size(); ++i) SyncComponent(*node.components_[i]);
   for (std::size_t i = 0; i < node.children_.size(); ++i) RefreshActivation(*node.children_[i]);
 }

@@ -41,7 +41,6 @@ class SceneManager {
   void LoadScene(std::string_view name);
   // The same, at once; only for use between frames (start-up, the driver).
   bool LoadSceneNow(std::string_view name);
-  const std::optional<std::string>& pendingSceneLoad() const { return pendingLoad_; }
 
   // Active scene first, then the kept one.
   Node* Find(std::string_view path) const;
@@ -66,6 +65,7 @@ class SceneManager {
   // Lifecycle notifications from nodes and components.
   void RequestDestroy(Node& node);
   void RequestDestroy(Component& component);
+  // Recomputes activeInHierarchy for the subtree and, inside a scene, runs the hooks it calls for.
   void RefreshActivation(Node& node);
   void SyncComponent(Component& component);
   void MarkListsDirty() { listsDirty_ = true; }
