@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "platform/core/ascii_case.h"
 #include "platform/core/design_screen.h"
 #include "platform/core/log.h"
 
@@ -42,29 +43,21 @@ std::string DistributionName() {
   return {};
 }
 
-bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
-  if (text.size() < prefix.size()) return false;
-  for (std::size_t i = 0; i < prefix.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 SystemLanguage LanguageFromLocale(const EnvLookup& lookup) {
   for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
     const char* value = lookup(variable);
     if (value == nullptr || *value == '\0') continue;
-    return StartsWithIgnoringCase(value, "ja") ? SystemLanguage::Japanese : SystemLanguage::English;
+    return StartsWithIgnoringAsciiCase(value, "ja") ? SystemLanguage::Japanese : SystemLanguage::English;
   }
   return SystemLanguage::English;
 }
 
 bool IsOpenableAddress(std::string_view address) {
   if (address.find_first_of(std::string_view("\0\n\r", 3)) != std::string_view::npos) return false;
-  return StartsWithIgnoringCase(address, "https://") || StartsWithIgnoringCase(address, "http://") ||
-         StartsWithIgnoringCase(address, "mailto:");
+  return StartsWithIgnoringAsciiCase(address, "https://") || StartsWithIgnoringAsciiCase(address, "http://") ||
+         StartsWithIgnoringAsciiCase(address, "mailto:");
 }
 
 DesktopAppServices::DesktopAppServices(Options options)

@@ -1,9 +1,10 @@
 #include "platform/tween/easing.h"
 
 #include <array>
-#include <cctype>
 #include <cmath>
 #include <utility>
+
+#include "platform/core/ascii_case.h"
 
 namespace velmora::platform {
 namespace {
@@ -23,14 +24,6 @@ constexpr std::array<std::pair<std::string_view, Ease>, 11> kNames{{
     {"easeinoutsine", Ease::EaseInOutSine},
     {"easeoutback", Ease::EaseOutBack},
 }};
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view lower) {
-  if (a.size() != lower.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) != lower[i]) return false;
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -72,7 +65,7 @@ float ApplyEase(Ease ease, float t) {
 
 std::optional<Ease> EaseFromName(std::string_view name) {
   for (const auto& [known, ease] : kNames) {
-    if (EqualsIgnoringCase(name, known)) return ease;
+    if (EqualsIgnoringAsciiCase(name, known)) return ease;
   }
   return std::nullopt;
 }

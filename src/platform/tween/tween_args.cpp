@@ -1,28 +1,18 @@
 #include "platform/tween/tween_args.h"
 
 #include <algorithm>
-#include <cctype>
 
+#include "platform/core/ascii_case.h"
 #include "platform/scene/node.h"
 
 namespace velmora::platform {
-namespace {
-
-std::string Lower(std::string_view key) {
-  std::string lower(key);
-  std::transform(lower.begin(), lower.end(), lower.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return lower;
-}
-
-}  // namespace
 
 TweenArgs::TweenArgs(std::initializer_list<std::pair<std::string_view, Value>> entries) {
   for (const auto& [key, value] : entries) Set(key, value);
 }
 
 TweenArgs& TweenArgs::Set(std::string_view key, Value value) {
-  std::string lower = Lower(key);
+  std::string lower = AsciiLower(key);
   for (auto& entry : entries_) {
     if (entry.first == lower) {
       entry.second = std::move(value);
@@ -40,7 +30,7 @@ TweenArgs& TweenArgs::SetCompleteTarget(Node& target) {
 }
 
 const Value* TweenArgs::Find(std::string_view key) const {
-  const std::string lower = Lower(key);
+  const std::string lower = AsciiLower(key);
   for (const auto& entry : entries_) {
     if (entry.first == lower) return &entry.second;
   }
@@ -48,7 +38,7 @@ const Value* TweenArgs::Find(std::string_view key) const {
 }
 
 bool TweenArgs::Has(std::string_view key) const {
-  return Find(key) != nullptr || (hasCompleteTarget_ && Lower(key) == "oncompletetarget");
+  return Find(key) != nullptr || (hasCompleteTarget_ && AsciiLower(key) == "oncompletetarget");
 }
 
 std::optional<float> TweenArgs::GetFloat(std::string_view key) const {
