@@ -69,7 +69,9 @@ struct Rect {
 };
 
 constexpr float Lerp(float a, float b, float t) { return a + (b - a) * t; }
-constexpr float kDegreesToRadians = 3.14159265358979323846f / 180.0f;
+constexpr float kPi = 3.14159265358979323846f;
+constexpr float kDegreesToRadians = kPi / 180.0f;
+constexpr float kRadiansToDegrees = 180.0f / kPi;
 
 // A 2D affine transform: p' = (a*x + c*y + tx, b*x + d*y + ty). Nodes rotate about z only, so
 // the world placement of a node is this matrix plus a z offset kept beside it.

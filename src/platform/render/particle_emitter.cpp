@@ -22,7 +22,7 @@ void ParticleEmitter::Emit(int bursts) {
       if (static_cast<int>(particles_.size()) >= maxParticles) return;
       Particle p;
       p.position = origin;
-      const float angle = NextRandom() * 2.0f * 3.14159265f;
+      const float angle = NextRandom() * 2.0f * kPi;
       const float speed = Lerp(speedMin, speedMax, NextRandom());
       p.velocity = {std::cos(angle) * speed, std::sin(angle) * speed};
       p.lifetime = std::max(0.01f, lifetime);

@@ -18,8 +18,6 @@
 namespace velmora::platform {
 namespace {
 
-constexpr float kRadiansToDegrees = 180.0f / 3.14159265358979323846f;
-
 Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
 Rect Intersect(Rect a, Rect b) {
@@ -115,7 +113,8 @@ void Renderer::WorldItems(Component& component, const Camera& camera, float now,
   } else if (auto* label = dynamic_cast<TextLabel*>(&component)) {
     if (label->text.empty()) return;
     const Vec2 centre = camera.WorldToScreen(node.worldPosition().xy());
-    const float scale = std::hypot(node.worldMatrix().a, node.worldMatrix().b) * camera.pixelsPerUnit() / 100.0f;
+    const Affine2 world = node.worldMatrix();
+    const float scale = std::hypot(world.a, world.b) * camera.pixelsPerUnit() / kPixelsPerUnit;
     item.kind = DrawItem::Kind::Text;
     item.text = &label->text;
     item.style = {std::max(1, static_cast<int>(std::lround(label->fontSize * scale))),

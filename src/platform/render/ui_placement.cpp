@@ -29,7 +29,7 @@ std::optional<UiQuad> UiScreenQuad(const Node& node) {
   UiQuad quad;
   quad.center = (c[0] + c[2]) * 0.5f;
   quad.size = {across.Length(), up.Length()};
-  quad.angle = std::atan2(across.y, across.x) * 180.0f / 3.14159265358979323846f;
+  quad.angle = std::atan2(across.y, across.x) * kRadiansToDegrees;
   // On a y-down screen an unmirrored box has its "up" edge turning anticlockwise from "across".
   quad.mirrored = across.x * up.y - across.y * up.x > 0.0f;
   if (quad.mirrored) quad.angle += 180.0f;
