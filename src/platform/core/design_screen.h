@@ -13,14 +13,15 @@ inline constexpr float kPixelsPerUnit = 100.0f;
 
 constexpr Vec2 DesignScreenSize() { return {kDesignScreenWidth, kDesignScreenHeight}; }
 
-constexpr Vec2 ScreenToWorld(Vec2 screen, Vec2 cameraWorldPos) {
-  return {cameraWorldPos.x + (screen.x - kDesignScreenWidth * 0.5f) / kPixelsPerUnit,
-          cameraWorldPos.y + (kDesignScreenHeight * 0.5f - screen.y) / kPixelsPerUnit};
+// A camera that shows more or less of the world than the design passes its own pixels per unit.
+constexpr Vec2 ScreenToWorld(Vec2 screen, Vec2 cameraWorldPos, float pixelsPerUnit = kPixelsPerUnit) {
+  return {cameraWorldPos.x + (screen.x - kDesignScreenWidth * 0.5f) / pixelsPerUnit,
+          cameraWorldPos.y + (kDesignScreenHeight * 0.5f - screen.y) / pixelsPerUnit};
 }
 
-constexpr Vec2 WorldToScreen(Vec2 world, Vec2 cameraWorldPos) {
-  return {kDesignScreenWidth * 0.5f + (world.x - cameraWorldPos.x) * kPixelsPerUnit,
-          kDesignScreenHeight * 0.5f - (world.y - cameraWorldPos.y) * kPixelsPerUnit};
+constexpr Vec2 WorldToScreen(Vec2 world, Vec2 cameraWorldPos, float pixelsPerUnit = kPixelsPerUnit) {
+  return {kDesignScreenWidth * 0.5f + (world.x - cameraWorldPos.x) * pixelsPerUnit,
+          kDesignScreenHeight * 0.5f - (world.y - cameraWorldPos.y) * pixelsPerUnit};
 }
 
 }  // namespace velmora::platform

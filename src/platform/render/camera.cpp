@@ -16,15 +16,11 @@ float Camera::pixelsPerUnit() const {
 }
 
 Vec2 Camera::ScreenToWorld(Vec2 screen) const {
-  const Vec2 centre = node().worldPosition().xy();
-  const float ppu = pixelsPerUnit();
-  return {centre.x + (screen.x - kDesignScreenWidth * 0.5f) / ppu, centre.y + (kDesignScreenHeight * 0.5f - screen.y) / ppu};
+  return platform::ScreenToWorld(screen, node().worldPosition().xy(), pixelsPerUnit());
 }
 
 Vec2 Camera::WorldToScreen(Vec2 world) const {
-  const Vec2 centre = node().worldPosition().xy();
-  const float ppu = pixelsPerUnit();
-  return {kDesignScreenWidth * 0.5f + (world.x - centre.x) * ppu, kDesignScreenHeight * 0.5f - (world.y - centre.y) * ppu};
+  return platform::WorldToScreen(world, node().worldPosition().xy(), pixelsPerUnit());
 }
 
 bool Camera::DrawsLayer(int layer) const {
