@@ -7,7 +7,7 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-TEST(CompactJson, ReadsAndWritesAsTheLibraryDoes) {
+TEST(CompactJson, ReadsAsTheLibraryDoes) {
   const char* texts[] = {
       R"({"a":[1,-2,3.5e-3,18446744073709551615,18446744073709551616,-9223372036854775809,-0,true,false,null]})",
       R"({"s":"\u00e9\ud83d\ude00 \n\t\b\f\r \"\\\/ \u0001 \u001f \u007f"})",
@@ -22,7 +22,17 @@ TEST(CompactJson, ReadsAndWritesAsTheLibraryDoes) {
     ASSERT_TRUE(ours) << text << ": " << error;
     const Json theirs = Json::parse(text);
     EXPECT_EQ(*ours, theirs) << text;
-    EXPECT_EQ(WriteCompactJson(*ours), theirs.dump()) << text;
+  }
+}
+
+TEST(CompactJson, WritesStringsAsTheLibraryDoes) {
+  const std::string texts[] = {
+      "", "plain", "\u00e9\U0001F600 \n\t\b\f\r \"\\/ \x01 \x1f \x7f", "受付の机", std::string("a\0b", 3),
+  };
+  for (const std::string& text : texts) {
+    std::string ours;
+    AppendJsonString(text, ours);
+    EXPECT_EQ(ours, Json(text).dump()) << text;
   }
 }
 
@@ -78,11 +88,21 @@ TEST(CompactJson, DeepNestingIsRefusedInsteadOfExhaustingTheStack) {
 }
 
 TEST(CompactJson, TextsThatAreNotUtf8AreWrittenWithReplacements) {
-  EXPECT_EQ(WriteCompactJson(Json("ok\xff"
-                                  "a\"")),
-            "\"ok\xEF\xBF\xBD"
-            "a\\\"\"");
-  EXPECT_EQ(WriteCompactJson(Json{{"k\xc3", 1}}), "{\"k\xEF\xBF\xBD\":1}");
+  const struct {
+    std::string text;
+    std::string written;
+  } cases[] = {
+      {"ok\xff"
+       "a\"",
+       "\"ok\xEF\xBF\xBD"
+       "a\\\"\""},
+      {"k\xc3", "\"k\xEF\xBF\xBD\""},
+  };
+  for (const auto& c : cases) {
+    std::string ours;
+    AppendJsonString(c.text, ours);
+    EXPECT_EQ(ours, c.written);
+  }
 }
 
 }  // namespace

@@ -76,39 +76,6 @@ void AppendJsonString(std::string_view text, std::string& out) {
 
 namespace {
 
-void AppendValue(const Json& value, std::string& out) {
-  switch (value.type()) {
-    case Json::value_t::object: {
-      out += '{';
-      bool first = true;
-      for (const auto& [key, member] : value.items()) {
-        if (!first) out += ',';
-        first = false;
-        AppendJsonString(key, out);
-        out += ':';
-        AppendValue(member, out);
-      }
-      out += '}';
-      break;
-    }
-    case Json::value_t::array: {
-      out += '[';
-      for (size_t i = 0; i < value.size(); ++i) {
-        if (i > 0) out += ',';
-        AppendValue(value[i], out);
-      }
-      out += ']';
-      break;
-    }
-    case Json::value_t::string:
-      AppendJsonString(value.get_ref<const std::string&>(), out);
-      break;
-    default:
-      // Numbers, true, false and null are short; they are written as the library writes them.
-      out += value.dump();
-  }
-}
-
 // A recursive-descent reader over the whole text.
 class Parser {
  public:
@@ -399,12 +366,6 @@ class Parser {
 };
 
 }  // namespace
-
-std::string WriteCompactJson(const nlohmann::ordered_json& value) {
-  std::string out;
-  AppendValue(value, out);
-  return out;
-}
 
 std::optional<nlohmann::ordered_json> ParseJson(std::string_view text, std::string* error) {
   return Parser(text).Document(error);

@@ -9,13 +9,10 @@ namespace velmora {
 
 // JSON text in and out for the save file. The save carries two long Base64 texts, and these run
 // through them a run of plain characters at a time instead of character by character; the text
-// they accept and write is exactly what nlohmann::json accepts and writes compactly.
+// they accept and write is exactly what nlohmann::json accepts and writes.
 
-// Compact text (no white space between tokens). Texts that are not valid UTF-8 are written with
-// U+FFFD in place of each ill-formed part.
-std::string WriteCompactJson(const nlohmann::ordered_json& value);
-
-// Appends one JSON string, quoted and escaped as WriteCompactJson writes it.
+// Appends one JSON string, quoted and escaped as nlohmann::json writes it. A text that is not
+// valid UTF-8 is written with U+FFFD in place of each ill-formed part.
 void AppendJsonString(std::string_view text, std::string& out);
 
 // One JSON value with nothing but white space around it (a UTF-8 byte order mark in front is
