@@ -7,8 +7,8 @@
 #include "data/save/map_text_forms.h"
 #include "data/save/save_file_format.h"
 #include "data/save/save_json.h"
-#include "log_capture.h"
 #include "save_printing.h"
+#include "support/log_capture.h"
 #include "temp_directory.h"
 
 namespace velmora {
@@ -96,7 +96,7 @@ TEST(SaveFileStore, AnUnreadableFileIsKeptAsideAndANewStateReturned) {
 
     testing::LogCapture log;
     EXPECT_EQ(store.Load(), SaveData{}) << c.name;
-    EXPECT_EQ(log.CountContaining({"error", "SAVE_V1.0.0.json", c.reason}), 1) << c.name;
+    EXPECT_EQ(log.CountContaining(platform::LogLevel::Error, {"SAVE_V1.0.0.json", c.reason}), 1) << c.name;
 
     const std::vector<std::string> files = dir.FileNames();
     ASSERT_EQ(files.size(), 1u) << c.name;
@@ -133,7 +133,7 @@ TEST(SaveFileStore, AFailedWriteIsLoggedAndReportedAndLeavesTheOldFile) {
   std::filesystem::create_directory(blocked.PathOf("BLOCKED"));
   testing::LogCapture log;
   EXPECT_FALSE(blocked.Save(SaveData{}, "BLOCKED"));
-  EXPECT_EQ(log.CountContaining({"error", "could not be saved"}), 1);
+  EXPECT_EQ(log.CountContaining(platform::LogLevel::Error, {"could not be saved"}), 1);
   EXPECT_EQ(ReadFile(store.PathOf(Define::SAVE_FILE_NAME)), before);
 }
 
@@ -199,7 +199,7 @@ TEST(SaveFileMaps, AnUnreadableTextFormGivesAnEmptyMapAndTheRestLoads) {
   ASSERT_NE(data.gameIntDatas.Find("count"), nullptr);
   EXPECT_EQ(*data.gameIntDatas.Find("count"), 3);
   EXPECT_EQ(data.itemDatas, PlayedState().itemDatas);
-  EXPECT_EQ(log.CountContaining({"error", "gameBoolDatas"}), 1);
+  EXPECT_EQ(log.CountContaining(platform::LogLevel::Error, {"gameBoolDatas"}), 1);
 }
 
 TEST(SaveFileMaps, LoadingWithABrokenMapKeepsACopyOfTheFile) {

@@ -9,10 +9,13 @@
 #include "platform/backend/sdl/desktop_window.h"
 #include "platform/engine/engine.h"
 #include "platform/runtime/runtime.h"
+#include "support/log_capture.h"
 #include "test_files.h"
 
 namespace velmora::platform {
 namespace {
+
+using velmora::testing::LogCapture;
 
 SDL_Event Key(SDL_Keycode key) {
   SDL_Event e{};

@@ -8,10 +8,13 @@
 #include <vector>
 
 #include "platform/backend/sdl/sdl_mixer.h"
+#include "support/log_capture.h"
 #include "test_files.h"
 
 namespace velmora::platform {
 namespace {
+
+using velmora::testing::LogCapture;
 
 // A short mono 16-bit WAV of a quiet tone.
 std::string ToneWav(int samples) {
@@ -33,7 +36,7 @@ TEST(SdlMixer, FallsBackToTheDummyDriverAndStillPlays) {
     SdlMixer mixer;
     EXPECT_EQ(mixer.output(), "dummy");
     ASSERT_EQ(log.lines().size(), 1u);
-    EXPECT_NE(log.lines()[0].find("silent"), std::string::npos);
+    EXPECT_NE(log.lines()[0].text.find("silent"), std::string::npos);
 
     const int clip = mixer.LoadClip(wav);
     ASSERT_GT(clip, 0);

@@ -5,10 +5,13 @@
 #include "platform/render/picture_file.h"
 #include "platform/render/render_module.h"
 #include "platform/render/sprite_atlas.h"
+#include "support/log_capture.h"
 #include "test_files.h"
 
 namespace velmora::platform {
 namespace {
+
+using velmora::testing::LogCapture;
 
 TEST(SpriteAtlas, FolderAndListedSpritesWithTheirSizes) {
   TempDir dir;

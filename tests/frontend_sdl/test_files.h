@@ -7,9 +7,6 @@
 #include <fstream>
 #include <string>
 #include <string_view>
-#include <vector>
-
-#include "platform/core/log.h"
 
 namespace velmora::platform {
 
@@ -43,26 +40,6 @@ class TempDir {
 
  private:
   std::filesystem::path path_;
-};
-
-// Collects log lines while it lives.
-class LogCapture {
- public:
-  LogCapture() {
-    previous_ = SetLogSink([this](LogLevel, std::string_view line) { lines_.emplace_back(line); });
-  }
-  ~LogCapture() { SetLogSink(previous_); }
-  const std::vector<std::string>& lines() const { return lines_; }
-  bool Contains(std::string_view text) const {
-    for (const auto& line : lines_) {
-      if (line.find(text) != std::string::npos) return true;
-    }
-    return false;
-  }
-
- private:
-  LogSink previous_;
-  std::vector<std::string> lines_;
 };
 
 inline std::filesystem::path GalleryPicture(const std::string& name) {

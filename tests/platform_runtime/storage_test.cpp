@@ -7,12 +7,12 @@
 #include <fstream>
 #include <map>
 
-#include "platform/core/log.h"
 #include "platform/storage/atomic_file.h"
 #include "platform/storage/file_preference_store.h"
 #include "platform/storage/memory_preference_store.h"
 #include "platform/storage/user_dirs.h"
 #include "env_lookup.h"
+#include "support/log_capture.h"
 #include "temp_dir.h"
 
 namespace velmora::platform {
@@ -89,15 +89,9 @@ TEST(AtomicFile, ReplacesTheWholeFileAndMakesFolders) {
 
 class PreferenceFileTest : public ::testing::Test {
  protected:
-  PreferenceFileTest() {
-    previous_ = SetLogSink([this](LogLevel, std::string_view line) { log_.emplace_back(line); });
-  }
-  ~PreferenceFileTest() override { SetLogSink(std::move(previous_)); }
-
   TempDir dir_;
   std::filesystem::path file_ = dir_ / "preferences.json";
-  std::vector<std::string> log_;
-  LogSink previous_;
+  velmora::testing::LogCapture log_;
 };
 
 TEST_F(PreferenceFileTest, ValuesSurviveASaveAndKeepTheirTypes) {
@@ -140,7 +134,7 @@ TEST_P(CorruptPreferences, StartFromWhatCanBeReadAndKeepTheFile) {
   FilePreferenceStore store(file_);
   for (const auto& [key, value] : GetParam().kept) EXPECT_EQ(store.GetInt(key), value) << key;
   EXPECT_EQ(static_cast<int>(store.entries().size()), static_cast<int>(GetParam().kept.size()));
-  EXPECT_FALSE(log_.empty());
+  EXPECT_FALSE(log_.lines().empty());
   if (GetParam().kept.empty()) {
     EXPECT_EQ(ReadWholeFile(file_.string() + ".corrupt"), std::string(GetParam().text));
   }
@@ -163,7 +157,7 @@ TEST_F(PreferenceFileTest, ASaveThatCannotBeWrittenSaysSo) {
   store.SetInt("SOUND", 1);
   EXPECT_FALSE(store.Save());
   EXPECT_TRUE(store.dirty());
-  EXPECT_FALSE(log_.empty());
+  EXPECT_FALSE(log_.lines().empty());
   std::filesystem::remove(file_);
 }
 

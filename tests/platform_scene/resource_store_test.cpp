@@ -4,12 +4,13 @@
 #include <fstream>
 #include <random>
 
-#include "log_capture.h"
 #include "platform/resources/resource_store.h"
+#include "support/log_capture.h"
 
 namespace velmora::platform {
 namespace {
 
+using velmora::testing::LogCapture;
 namespace fs = std::filesystem;
 
 // A content root and a directory beside it, made fresh for each test.
@@ -36,7 +37,7 @@ class ResourceStoreTest : public ::testing::Test {
 };
 
 TEST_F(ResourceStoreTest, ResolvesOnlyInsideTheRoot) {
-  testing::LogCapture log;
+  LogCapture log;
   ResourceStore store(root_);
   struct Case {
     const char* name;
@@ -72,7 +73,7 @@ TEST_F(ResourceStoreTest, ResolveTriesExtensionsInOrder) {
 }
 
 TEST_F(ResourceStoreTest, LoadTextReadsTheTxtFileOrLogs) {
-  testing::LogCapture log;
+  LogCapture log;
   ResourceStore store(root_);
   EXPECT_EQ(store.LoadText("Text/items"), "item001\tKey\n");
   Write(root_ / "Text" / "marked.txt", "\xEF\xBB\xBFitem002\tNote\n");
@@ -87,7 +88,7 @@ struct Clip {
 };
 
 TEST_F(ResourceStoreTest, AssetCacheSharesLoadsAndReleasesWhatNobodyHolds) {
-  testing::LogCapture log;
+  LogCapture log;
   ResourceStore store(root_);
   int loads = 0;
   store.RegisterLoader<Clip>({".txt"}, [&loads](const fs::path& file, std::string_view) {
@@ -118,7 +119,7 @@ TEST_F(ResourceStoreTest, AssetCacheSharesLoadsAndReleasesWhatNobodyHolds) {
 }
 
 TEST_F(ResourceStoreTest, FailingLoaderGivesNothingAndIsNotCached) {
-  testing::LogCapture log;
+  LogCapture log;
   ResourceStore store(root_);
   store.RegisterLoader<Clip>({".txt"}, [](const fs::path&, std::string_view) { return std::shared_ptr<Clip>(); });
   EXPECT_EQ(store.Load<Clip>("Text/items"), nullptr);
