@@ -9,7 +9,7 @@
 #include "data/save/save_json.h"
 #include "save_printing.h"
 #include "support/log_capture.h"
-#include "temp_directory.h"
+#include "support/temp_dir.h"
 
 namespace velmora {
 namespace {
@@ -50,7 +50,7 @@ TEST(SaveFileStore, TheFileIsNamedAfterTheSaveInTheGivenDirectory) {
 }
 
 TEST(SaveFileStore, WhatIsSavedLoadsBack) {
-  testing::TempDirectory dir;
+  testing::TempDir dir;
   SaveFileStore store(dir.path());
   ASSERT_TRUE(store.Save(PlayedState()));
   EXPECT_EQ(dir.FileNames(), std::vector<std::string>{"SAVE_V1.0.0.json"});
@@ -62,7 +62,7 @@ TEST(SaveFileStore, WhatIsSavedLoadsBack) {
 }
 
 TEST(SaveFileStore, WithNoFileANewStateIsSavedAndReturned) {
-  testing::TempDirectory dir;
+  testing::TempDir dir;
   SaveFileStore store(dir.path() / "not-yet-made");
   int loads = 0;
   int saves = 0;
@@ -89,7 +89,7 @@ TEST(SaveFileStore, AnUnreadableFileIsKeptAsideAndANewStateReturned) {
       {"not an object", EncodeBase64("[]"), "object"},
   };
   for (const auto& c : cases) {
-    testing::TempDirectory dir;
+    testing::TempDir dir;
     SaveFileStore store(dir.path());
     const std::filesystem::path path = store.PathOf(Define::SAVE_FILE_NAME);
     WriteFile(path, c.bytes);
@@ -109,7 +109,7 @@ TEST(SaveFileStore, AnUnreadableFileIsKeptAsideAndANewStateReturned) {
 }
 
 TEST(SaveFileStore, FilesKeptAsideInTheSameSecondDoNotReplaceEachOther) {
-  testing::TempDirectory dir;
+  testing::TempDir dir;
   SaveFileStore store(dir.path());
   testing::LogCapture log;
   for (const char* bytes : {"first!", "second!", "third!"}) {
@@ -123,7 +123,7 @@ TEST(SaveFileStore, FilesKeptAsideInTheSameSecondDoNotReplaceEachOther) {
 }
 
 TEST(SaveFileStore, AFailedWriteIsLoggedAndReportedAndLeavesTheOldFile) {
-  testing::TempDirectory dir;
+  testing::TempDir dir;
   SaveFileStore store(dir.path());
   ASSERT_TRUE(store.Save(PlayedState()));
   const std::string before = ReadFile(store.PathOf(Define::SAVE_FILE_NAME));
@@ -138,14 +138,14 @@ TEST(SaveFileStore, AFailedWriteIsLoggedAndReportedAndLeavesTheOldFile) {
 }
 
 TEST(SaveFileStore, ATrailingLineBreakIsTolerated) {
-  testing::TempDirectory dir;
+  testing::TempDir dir;
   SaveFileStore store(dir.path());
   WriteFile(store.PathOf(Define::SAVE_FILE_NAME), EncodeSaveFile(PlayedState()) + "\n");
   EXPECT_EQ(store.Load(), PlayedState());
 }
 
 TEST(SaveFileMaps, FlagsSurviveASaveAndALoad) {
-  testing::TempDirectory dir;
+  testing::TempDir dir;
   SaveFileStore store(dir.path());
   SaveData data = PlayedState();
   DictionaryExtensions::AddOrReplace(data.gameBoolDatas, "ke001", true);
@@ -203,7 +203,7 @@ TEST(SaveFileMaps, AnUnreadableTextFormGivesAnEmptyMapAndTheRestLoads) {
 }
 
 TEST(SaveFileMaps, LoadingWithABrokenMapKeepsACopyOfTheFile) {
-  testing::TempDirectory dir;
+  testing::TempDir dir;
   SaveFileStore store(dir.path());
   SaveData data = PlayedState();
   DictionaryExtensions::AddOrReplace(data.gameBoolDatas, "ke001", true);

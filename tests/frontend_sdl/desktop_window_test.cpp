@@ -10,12 +10,13 @@
 #include "platform/engine/engine.h"
 #include "platform/runtime/runtime.h"
 #include "support/log_capture.h"
-#include "test_files.h"
+#include "support/temp_dir.h"
 
 namespace velmora::platform {
 namespace {
 
 using velmora::testing::LogCapture;
+using velmora::testing::TempDir;
 
 SDL_Event Key(SDL_Keycode key) {
   SDL_Event e{};

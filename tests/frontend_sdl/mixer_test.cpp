@@ -9,12 +9,13 @@
 
 #include "platform/backend/sdl/sdl_mixer.h"
 #include "support/log_capture.h"
-#include "test_files.h"
+#include "support/temp_dir.h"
 
 namespace velmora::platform {
 namespace {
 
 using velmora::testing::LogCapture;
+using velmora::testing::TempDir;
 
 // A short mono 16-bit WAV of a quiet tone.
 std::string ToneWav(int samples) {
