@@ -3,8 +3,6 @@
 #include <array>
 #include <string>
 
-#include "allocation_count.h"
-
 #include "platform/core/log.h"
 #include "platform/engine/engine.h"
 #include "platform/input/button.h"
@@ -20,9 +18,12 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_clip.h"
 #include "platform/ui/rect_transform.h"
+#include "support/allocation_count.h"
 
 namespace velmora::platform {
 namespace {
+
+using velmora::testing::AllocationCount;
 
 // Per-frame work of a room object: a slow turn.
 class Spinner : public Component {

@@ -5,8 +5,8 @@
 #include "data/encoding/base64.h"
 #include "data/preferences/preference_arrays.h"
 #include "data/preferences/preference_keys.h"
-#include "log_capture.h"
 #include "memory_preference_store.h"
+#include "support/log_capture.h"
 
 namespace velmora {
 namespace {
@@ -130,8 +130,8 @@ TEST(PreferenceArrays, ABadStoredValueReadsEmptyWithAnErrorLine) {
   testing::LogCapture log;
   EXPECT_TRUE(GetPreferenceBoolArray(store, "SGMK013").empty());
   EXPECT_TRUE(GetPreferenceIntArray(store, "SGMK004").empty());
-  EXPECT_EQ(log.CountContaining({"error", "SGMK013", "bool"}), 1);
-  EXPECT_EQ(log.CountContaining({"error", "SGMK004", "int"}), 1);
+  EXPECT_EQ(log.CountContaining(platform::LogLevel::Error, {"SGMK013", "bool"}), 1);
+  EXPECT_EQ(log.CountContaining(platform::LogLevel::Error, {"SGMK004", "int"}), 1);
 }
 
 TEST(PreferenceArrays, AStoreThatCannotBeWrittenIsLogged) {

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/ids/define.h"
-#include "log_capture.h"
+#include "support/log_capture.h"
 
 namespace velmora {
 namespace {
@@ -32,7 +32,7 @@ nlohmann::json GoodSettings() {
 TEST(ProductSettings, TheShippedFileGivesEverySetting) {
   testing::LogCapture log;
   const ProductSettings settings = LoadProductSettingsFile(VELMORA_PRODUCT_SETTINGS);
-  EXPECT_TRUE(log.lines().empty()) << log.lines().front();
+  EXPECT_TRUE(log.lines().empty()) << log.All();
   for (const std::string* value :
        {&settings.APP_STORE_URL_JP, &settings.APP_STORE_URL_EN, &settings.GOOGLE_PLAY_URL,
         &settings.MAIL_ADRESS, &settings.MORE_APPS_URL, &settings.PR_URL, &settings.RewardVideoAMediaId,

@@ -7,9 +7,9 @@
 #include "data/save/map_text_forms.h"
 #include "data/save/save_file_format.h"
 #include "data/save/save_json.h"
-#include "log_capture.h"
 #include "save_printing.h"
-#include "temp_directory.h"
+#include "support/log_capture.h"
+#include "support/temp_dir.h"
 
 namespace velmora {
 namespace {
@@ -50,7 +50,7 @@ TEST(SaveFileStore, TheFileIsNamedAfterTheSaveInTheGivenDirectory) {
 }
 
 TEST(SaveFileStore, WhatIsSavedLoadsBack) {
-  testing::TempDirectory dir;
+  testing::TempDir dir;
   SaveFileStore store(dir.path());
   ASSERT_TRUE(store.Save(PlayedState()));
   EXPECT_EQ(dir.FileNames(), std::vector<std::string>{"SAVE_V1.0.0.json"});
@@ -62,7 +62,7 @@ TEST(SaveFileStore, WhatIsSavedLoadsBack) {
 }
 
 TEST(SaveFileStore, WithNoFileANewStateIsSavedAndReturned) {
-  testing::TempDirectory dir;
+  testing::TempDir dir;
   SaveFileStore store(dir.path() / "not-yet-made");
   int loads = 0;
   int saves = 0;
@@ -89,14 +89,14 @@ TEST(SaveFileStore, AnUnreadableFileIsKeptAsideAndANewStateReturned) {
       {"not an object", EncodeBase64("[]"), "object"},
   };
   for (const auto& c : cases) {
-    testing::TempDirectory dir;
+    testing::TempDir dir;
     SaveFileStore store(dir.path());
     const std::filesystem::path path = store.PathOf(Define::SAVE_FILE_NAME);
     WriteFile(path, c.bytes);
 
     testing::LogCapture log;
     EXPECT_EQ(store.Load(), SaveData{}) << c.name;
-    EXPECT_EQ(log.CountContaining({"error", "SAVE_V1.0.0.json", c.reason}), 1) << c.name;
+    EXPECT_EQ(log.CountContaining(platform::LogLevel::Error, {"SAVE_V1.0.0.json", c.reason}), 1) << c.name;
 
     const std::vector<std::string> files = dir.FileNames();
     ASSERT_EQ(files.size(), 1u) << c.name;
@@ -109,7 +109,7 @@ TEST(SaveFileStore, AnUnreadableFileIsKeptAsideAndANewStateReturned) {
 }
 
 TEST(SaveFileStore, FilesKeptAsideInTheSameSecondDoNotReplaceEachOther) {
-  testing::TempDirectory dir;
+  testing::TempDir dir;
   SaveFileStore store(dir.path());
   testing::LogCapture log;
   for (const char* bytes : {"first!", "second!", "third!"}) {
@@ -123,7 +123,7 @@ TEST(SaveFileStore, FilesKeptAsideInTheSameSecondDoNotReplaceEachOther) {
 }
 
 TEST(SaveFileStore, AFailedWriteIsLoggedAndReportedAndLeavesTheOldFile) {
-  testing::TempDirectory dir;
+  testing::TempDir dir;
   SaveFileStore store(dir.path());
   ASSERT_TRUE(store.Save(PlayedState()));
   const std::string before = ReadFile(store.PathOf(Define::SAVE_FILE_NAME));
@@ -133,19 +133,19 @@ TEST(SaveFileStore, AFailedWriteIsLoggedAndReportedAndLeavesTheOldFile) {
   std::filesystem::create_directory(blocked.PathOf("BLOCKED"));
   testing::LogCapture log;
   EXPECT_FALSE(blocked.Save(SaveData{}, "BLOCKED"));
-  EXPECT_EQ(log.CountContaining({"error", "could not be saved"}), 1);
+  EXPECT_EQ(log.CountContaining(platform::LogLevel::Error, {"could not be saved"}), 1);
   EXPECT_EQ(ReadFile(store.PathOf(Define::SAVE_FILE_NAME)), before);
 }
 
 TEST(SaveFileStore, ATrailingLineBreakIsTolerated) {
-  testing::TempDirectory dir;
+  testing::TempDir dir;
   SaveFileStore store(dir.path());
   WriteFile(store.PathOf(Define::SAVE_FILE_NAME), EncodeSaveFile(PlayedState()) + "\n");
   EXPECT_EQ(store.Load(), PlayedState());
 }
 
 TEST(SaveFileMaps, FlagsSurviveASaveAndALoad) {
-  testing::TempDirectory dir;
+  testing::TempDir dir;
   SaveFileStore store(dir.path());
   SaveData data = PlayedState();
   DictionaryExtensions::AddOrReplace(data.gameBoolDatas, "ke001", true);
@@ -199,11 +199,11 @@ TEST(SaveFileMaps, AnUnreadableTextFormGivesAnEmptyMapAndTheRestLoads) {
   ASSERT_NE(data.gameIntDatas.Find("count"), nullptr);
   EXPECT_EQ(*data.gameIntDatas.Find("count"), 3);
   EXPECT_EQ(data.itemDatas, PlayedState().itemDatas);
-  EXPECT_EQ(log.CountContaining({"error", "gameBoolDatas"}), 1);
+  EXPECT_EQ(log.CountContaining(platform::LogLevel::Error, {"gameBoolDatas"}), 1);
 }
 
 TEST(SaveFileMaps, LoadingWithABrokenMapKeepsACopyOfTheFile) {
-  testing::TempDirectory dir;
+  testing::TempDir dir;
   SaveFileStore store(dir.path());
   SaveData data = PlayedState();
   DictionaryExtensions::AddOrReplace(data.gameBoolDatas, "ke001", true);

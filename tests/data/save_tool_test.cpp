@@ -9,7 +9,7 @@
 #include "data/save/save_file_format.h"
 #include "data/save/save_file_store.h"
 #include "save_printing.h"
-#include "temp_directory.h"
+#include "support/temp_dir.h"
 
 namespace velmora {
 namespace {
@@ -67,7 +67,7 @@ class SaveTool : public ::testing::Test {
     return data;
   }
 
-  testing::TempDirectory dir_;
+  testing::TempDir dir_;
 };
 
 TEST_F(SaveTool, DecodeShowsTheStateWithItsMapsAsObjects) {

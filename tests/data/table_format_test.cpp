@@ -8,7 +8,7 @@
 #include "data/tables/key_items.h"
 #include "data/tables/room_items.h"
 #include "data/tables/spare_items.h"
-#include "log_capture.h"
+#include "support/log_capture.h"
 
 namespace velmora {
 namespace {

@@ -5,7 +5,7 @@
 #include "platform/engine/engine.h"
 #include "platform/resources/template_library.h"
 #include "platform/scene/node.h"
-#include "temp_directory.h"
+#include "support/temp_dir.h"
 
 namespace velmora {
 namespace {
@@ -66,12 +66,10 @@ TEST(TouchRuleProblems, ABadRuleIsReportedWithItsFieldAndBuildsNothing) {
       {R"("GET_ITEM")", "expected a touch rule object"},
   };
   for (const auto& c : cases) {
-    testing::TempDirectory content;
-    std::filesystem::create_directory(content.path() / "Templates");
-    testing::WriteFile(
-        content.path() / "Templates" / "rule.json",
-        std::string(R"({"name": "rule", "components": [{"type": "TouchEvent", "eventItemList": [)") + c.rule +
-            "]}]}");
+    testing::TempDir content;
+    content.Write("Templates/rule.json",
+                  std::string(R"({"name": "rule", "components": [{"type": "TouchEvent", "eventItemList": [)") +
+                      c.rule + "]}]}");
     platform::Engine engine(content.path());
     RegisterDataComponents(engine.registry());
     const std::vector<std::string> problems = engine.resources().templates().Validate("rule");

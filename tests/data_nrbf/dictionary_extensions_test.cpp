@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/log.h"
+#include "support/log_capture.h"
 
 namespace velmora {
 namespace {
@@ -55,7 +56,7 @@ struct RoundTripCase {
 
 void PrintTo(const RoundTripCase& roundTrip, std::ostream* out) { *out << roundTrip.name; }
 
-class MapRoundTripTest : public testing::TestWithParam<RoundTripCase> {};
+class MapRoundTripTest : public ::testing::TestWithParam<RoundTripCase> {};
 
 TEST_P(MapRoundTripTest, ReadsBackWhatItWritesInOrderWithItsBookkeeping) {
   IntMap numbers;
@@ -86,14 +87,14 @@ std::vector<std::pair<std::string, std::int32_t>> ManyEntries(int count) {
 
 INSTANTIATE_TEST_SUITE_P(
     Maps, MapRoundTripTest,
-    testing::Values(RoundTripCase{"Empty", {}}, RoundTripCase{"OneEntry", {{"ke001", 1}}},
-                    RoundTripCase{"EmptyKey", {{"", 3}, {"x", 4}}},
-                    RoundTripCase{"Extremes", {{"min", INT_MIN}, {"max", INT_MAX}, {"zero", 0}}},
-                    RoundTripCase{"Japanese", {{"\xE9\x8D\xB5", 1}, {"\xE6\x89\x89 door", -1}}},
-                    RoundTripCase{"LongKey", {{std::string(20000, 'k'), 5}}},
-                    RoundTripCase{"Replaced", {{"a", 1}, {"b", 2}, {"a", 3}}},
-                    RoundTripCase{"ManyEntries", ManyEntries(1500)}),
-    [](const testing::TestParamInfo<RoundTripCase>& info) { return info.param.name; });
+    ::testing::Values(RoundTripCase{"Empty", {}}, RoundTripCase{"OneEntry", {{"ke001", 1}}},
+                      RoundTripCase{"EmptyKey", {{"", 3}, {"x", 4}}},
+                      RoundTripCase{"Extremes", {{"min", INT_MIN}, {"max", INT_MAX}, {"zero", 0}}},
+                      RoundTripCase{"Japanese", {{"\xE9\x8D\xB5", 1}, {"\xE6\x89\x89 door", -1}}},
+                      RoundTripCase{"LongKey", {{std::string(20000, 'k'), 5}}},
+                      RoundTripCase{"Replaced", {{"a", 1}, {"b", 2}, {"a", 3}}},
+                      RoundTripCase{"ManyEntries", ManyEntries(1500)}),
+    [](const ::testing::TestParamInfo<RoundTripCase>& info) { return info.param.name; });
 
 TEST(DictionaryExtensionsTest, AClearedMapKeepsItsHashSizeThroughASave) {
   BoolMap flags;
@@ -117,33 +118,17 @@ TEST(DictionaryExtensionsTest, KeysThatAreNotUtf8AreWrittenWithReplacementsOnce)
   EXPECT_TRUE(*read.map.Find("b"));
 }
 
-class LogCapture {
- public:
-  LogCapture() {
-    previous_ = platform::SetLogSink([this](platform::LogLevel level, std::string_view line) {
-      lines_.emplace_back(level, std::string(line));
-    });
-  }
-  ~LogCapture() { platform::SetLogSink(previous_); }
-  const std::vector<std::pair<platform::LogLevel, std::string>>& lines() const { return lines_; }
-
- private:
-  platform::LogSink previous_;
-  std::vector<std::pair<platform::LogLevel, std::string>> lines_;
-};
-
 TEST(DictionaryExtensionsTest, LoadDictLogsAnUnreadableTextAndGivesAnEmptyMap) {
   IntMap numbers;
   Ext::AddOrReplace(numbers, "kept", 1);
   BoolMap flags;
   Ext::AddOrReplace(flags, "stale", true);
-  LogCapture log;
+  testing::LogCapture log;
   const BoolMap loaded = Ext::LoadDict(flags, Ext::SaveDict(numbers));
   EXPECT_TRUE(loaded.empty());
   ASSERT_EQ(log.lines().size(), 1u);
-  EXPECT_EQ(log.lines()[0].first, platform::LogLevel::Error);
-  EXPECT_NE(log.lines()[0].second.find("not of type bool"), std::string::npos)
-      << log.lines()[0].second;
+  EXPECT_EQ(log.lines()[0].level, platform::LogLevel::Error);
+  EXPECT_NE(log.lines()[0].text.find("not of type bool"), std::string::npos) << log.lines()[0].text;
 }
 
 TEST(DictionaryExtensionsTest, DeserializeRefusesTextThatIsNotBase64) {

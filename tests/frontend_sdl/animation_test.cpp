@@ -6,10 +6,14 @@
 #include "platform/render/render_module.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene/node.h"
-#include "test_files.h"
+#include "support/log_capture.h"
+#include "support/temp_dir.h"
 
 namespace velmora::platform {
 namespace {
+
+using velmora::testing::LogCapture;
+using velmora::testing::TempDir;
 
 constexpr const char* kClip = R"({"tracks": [
   {"path": "Panel", "property": "position", "keys": [{"time": 1, "value": [4, 0]}, {"time": 0, "value": [0, 0]}]},

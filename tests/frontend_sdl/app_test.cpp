@@ -9,12 +9,13 @@
 
 #include "command_line.h"
 #include "platform/storage/user_dirs.h"
-#include "test_files.h"
+#include "support/temp_dir.h"
 #include "velmora_app.h"
 
 namespace velmora::app {
 namespace {
 
+using velmora::testing::TempDir;
 using platform::SystemLanguage;
 
 TEST(CommandLine, ReadsEveryOption) {
@@ -73,7 +74,7 @@ TEST(Program, ExitStatusOfTheCommandLine) {
 }
 
 TEST(Program, DriverScriptTakesScreenshotsWhereItSays) {
-  platform::TempDir dir;
+  TempDir dir;
   const auto shot = dir.path() / "after-press.png";
   const auto script = dir.Write("run.txt", "scene Gallery\nframes 3\npress Canvas/BurstButton\nscreenshot " +
                                                shot.string() + "\nframes 1\n");
@@ -97,7 +98,7 @@ TEST(Program, DriverScriptTakesScreenshotsWhereItSays) {
 }
 
 TEST(StartPoint, TitleThenGameThenTheGallery) {
-  platform::TempDir dir;
+  TempDir dir;
   Options options;
   options.contentDir = dir.path();
   EXPECT_EQ(ChooseStartPoint(options, "/unused", "/gallery").scene, "Gallery");

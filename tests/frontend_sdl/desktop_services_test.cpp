@@ -2,10 +2,12 @@
 
 #include "platform/backend/sdl/desktop_window.h"
 #include "platform/backend/sdl/safe_area.h"
-#include "test_files.h"
+#include "support/temp_dir.h"
 
 namespace velmora::platform {
 namespace {
+
+using velmora::testing::TempDir;
 
 TEST(SafeArea, SimulatedNotchFromTheCommandLineInsets) {
   const auto insets = ParseSafeAreaInsets("88,68,10,20");

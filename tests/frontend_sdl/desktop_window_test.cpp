@@ -9,10 +9,14 @@
 #include "platform/backend/sdl/desktop_window.h"
 #include "platform/engine/engine.h"
 #include "platform/runtime/runtime.h"
-#include "test_files.h"
+#include "support/log_capture.h"
+#include "support/temp_dir.h"
 
 namespace velmora::platform {
 namespace {
+
+using velmora::testing::LogCapture;
+using velmora::testing::TempDir;
 
 SDL_Event Key(SDL_Keycode key) {
   SDL_Event e{};

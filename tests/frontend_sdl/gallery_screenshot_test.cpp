@@ -5,12 +5,13 @@
 #include <string>
 
 #include "platform/backend/sdl/sdl_handles.h"
-#include "test_files.h"
+#include "support/temp_dir.h"
 #include "velmora_app.h"
 
 namespace velmora::app {
 namespace {
 
+using velmora::testing::TempDir;
 using platform::SurfacePtr;
 
 struct Rgb {
@@ -29,7 +30,7 @@ bool Near(Rgb a, Rgb b, int tolerance) {
 }
 
 // Renders the gallery headless, as CI does, and reads the PNG back.
-SurfacePtr RenderGallery(const platform::TempDir& dir, platform::SystemLanguage language,
+SurfacePtr RenderGallery(const TempDir& dir, platform::SystemLanguage language,
                          platform::SafeAreaInsets notch = {}) {
   Options options;
   options.safeArea = notch;
@@ -59,7 +60,7 @@ int DifferingPixels(SDL_Surface* a, SDL_Surface* b, SDL_Rect area) {
 }
 
 TEST(GalleryScreenshot, ShowsThePicturesAndTheTextOfEachLanguage) {
-  platform::TempDir dir;
+  TempDir dir;
   SurfacePtr ja = RenderGallery(dir, platform::SystemLanguage::Japanese);
   SurfacePtr en = RenderGallery(dir, platform::SystemLanguage::English);
   ASSERT_TRUE(ja && en);
@@ -110,7 +111,7 @@ TEST(GalleryScreenshot, ShowsThePicturesAndTheTextOfEachLanguage) {
 }
 
 TEST(GalleryScreenshot, SimulatedNotchShadesWhatItWouldHide) {
-  platform::TempDir dir;
+  TempDir dir;
   SurfacePtr plain = RenderGallery(dir, platform::SystemLanguage::English);
   SurfacePtr notched = RenderGallery(dir, platform::SystemLanguage::English, {88, 68, 0, 0});
   ASSERT_TRUE(plain && notched);

@@ -8,10 +8,14 @@
 #include <vector>
 
 #include "platform/backend/sdl/sdl_mixer.h"
-#include "test_files.h"
+#include "support/log_capture.h"
+#include "support/temp_dir.h"
 
 namespace velmora::platform {
 namespace {
+
+using velmora::testing::LogCapture;
+using velmora::testing::TempDir;
 
 // A short mono 16-bit WAV of a quiet tone.
 std::string ToneWav(int samples) {
@@ -33,7 +37,7 @@ TEST(SdlMixer, FallsBackToTheDummyDriverAndStillPlays) {
     SdlMixer mixer;
     EXPECT_EQ(mixer.output(), "dummy");
     ASSERT_EQ(log.lines().size(), 1u);
-    EXPECT_NE(log.lines()[0].find("silent"), std::string::npos);
+    EXPECT_NE(log.lines()[0].text.find("silent"), std::string::npos);
 
     const int clip = mixer.LoadClip(wav);
     ASSERT_GT(clip, 0);

@@ -15,7 +15,6 @@
 #include "platform/render/texture.h"
 #include "platform/scene/layers.h"
 #include "platform/scene/node.h"
-#include "test_files.h"
 
 namespace velmora::platform {
 namespace {

@@ -1,14 +1,25 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
 #include "platform/engine/engine.h"
 #include "platform/render/graphic.h"
 #include "platform/render/picture_file.h"
 #include "platform/render/render_module.h"
 #include "platform/render/sprite_atlas.h"
-#include "test_files.h"
+#include "support/log_capture.h"
+#include "support/temp_dir.h"
 
 namespace velmora::platform {
 namespace {
+
+using velmora::testing::LogCapture;
+using velmora::testing::TempDir;
+
+std::filesystem::path GalleryPicture(const std::string& name) {
+  return std::filesystem::path(VELMORA_TEST_FIXTURES) / "gallery/Sprite/Gallery" / name;
+}
 
 TEST(SpriteAtlas, FolderAndListedSpritesWithTheirSizes) {
   TempDir dir;

@@ -21,7 +21,6 @@
 #include "platform/render/texture.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene/node.h"
-#include "test_files.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_clip.h"
 #include "platform/ui/rect_transform.h"

@@ -1,15 +1,16 @@
 #include <array>
 
-#include "allocation_counter.h"
 #include "platform/physics/collider2d.h"
 #include "platform/physics/physics_world.h"
 #include "platform/scene/layers.h"
 #include "runtime_fixture.h"
+#include "support/allocation_count.h"
 
 namespace velmora::platform {
 namespace {
 
 using testing::RuntimeTest;
+using velmora::testing::AllocationCount;
 
 class HitTest : public RuntimeTest {
  protected:
@@ -106,10 +107,10 @@ TEST_F(HitTest, QueryAllocatesNothing) {
   for (int i = 0; i < 50; ++i) Box(("Object" + std::to_string(i)).c_str(), i % 2 ? "MainRoom" : "SubRoom",
                                    {static_cast<float>(i % 7) * 0.3f, 0.0f});
   std::array<Collider2D*, PhysicsWorld2D::kHitBufferSize> hits{};
-  const std::size_t before = testing::AllocationCount();
+  const std::size_t before = AllocationCount();
   int total = 0;
   for (int i = 0; i < 100; ++i) total += physics().OverlapPoint({0.6f, 0.1f}, "MainRoom", hits);
-  EXPECT_EQ(testing::AllocationCount(), before);
+  EXPECT_EQ(AllocationCount(), before);
   EXPECT_EQ(total, 500);
 }
 

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/log.h"
 #include "platform/engine/engine.h"
 #include "platform/input/pointer_event.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene/node.h"
+#include "support/log_capture.h"
 
 namespace velmora::platform::testing {
 
@@ -18,11 +18,7 @@ inline constexpr float kStep = 1.0f / 60.0f;
 // An engine with the runtime installed on test services, and a log catcher.
 class RuntimeTest : public ::testing::Test {
  protected:
-  RuntimeTest() : engine_(VELMORA_RUNTIME_FIXTURES) {
-    InstallRuntime(engine_, RuntimeServices::ForTests());
-    previousSink_ = SetLogSink([this](LogLevel, std::string_view line) { log_.emplace_back(line); });
-  }
-  ~RuntimeTest() override { SetLogSink(std::move(previousSink_)); }
+  RuntimeTest() : engine_(VELMORA_RUNTIME_FIXTURES) { InstallRuntime(engine_, RuntimeServices::ForTests()); }
 
   void Frames(int count, float step = kStep) {
     for (int i = 0; i < count; ++i) engine_.Tick(step);
@@ -46,16 +42,9 @@ class RuntimeTest : public ::testing::Test {
     queue.Push({PointerEvent::Kind::Up, to, 0});
     Frames(1);
   }
-  bool Logged(std::string_view part) const {
-    for (const auto& line : log_) {
-      if (line.find(part) != std::string::npos) return true;
-    }
-    return false;
-  }
 
   Engine engine_;
-  std::vector<std::string> log_;
-  LogSink previousSink_;
+  velmora::testing::LogCapture log_;
 };
 
 // Records named handler calls of its node: "Name" or "Name=value".

@@ -158,7 +158,7 @@ TEST_F(DesktopAdsTest, InterstitialNeedsALoadAndBannersOnlyLog) {
   EXPECT_TRUE(banner->shown());
   banner->Hide();
   EXPECT_FALSE(banner->shown());
-  EXPECT_TRUE(Logged("top banner /1234567/1234567 shown"));
+  EXPECT_TRUE(log_.Contains("top banner /1234567/1234567 shown"));
 }
 
 TEST(DesktopShare, TheMessageGoesToTheClipboard) {

@@ -49,12 +49,12 @@ TEST_F(SoundTest, VolumeChangesReachAPlayingVoice) {
 
 TEST_F(SoundTest, MissingOrRefusedClipsStaySilentWithOneLogLine) {
   for (const char* clip : {"Audio/SE/se_missing", "../platform_runtime/Audio/SE/se_test", "/etc/passwd", ""}) {
-    log_.clear();
+    log_.Clear();
     SoundSource* source = Source(clip);
     source->Play();
     source->Play();
     EXPECT_FALSE(source->isPlaying()) << clip;
-    EXPECT_LE(log_.size(), 2u) << clip;
+    EXPECT_LE(log_.lines().size(), 2u) << clip;
   }
   EXPECT_TRUE(mixer().plays().empty());
 }

@@ -4,33 +4,27 @@
 #include <unistd.h>
 
 #include <csignal>
-#include <fstream>
 #include <map>
 
-#include "platform/core/log.h"
 #include "platform/storage/atomic_file.h"
 #include "platform/storage/file_preference_store.h"
 #include "platform/storage/memory_preference_store.h"
 #include "platform/storage/user_dirs.h"
 #include "env_lookup.h"
-#include "temp_dir.h"
+#include "support/log_capture.h"
+#include "support/temp_dir.h"
 
 namespace velmora::platform {
 namespace {
 
 using testing::Env;
 using testing::LookupIn;
-using testing::TempDir;
+using velmora::testing::TempDir;
+using velmora::testing::WriteFile;
 
-void WriteText(const std::filesystem::path& file, const std::string& text) {
-  std::ofstream(file, std::ios::binary) << text;
-}
-
-std::vector<std::string> Leftovers(const std::filesystem::path& dir, const std::string& keep) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-    if (entry.path().filename() != keep) names.push_back(entry.path().filename().string());
-  }
+std::vector<std::string> Leftovers(const TempDir& dir, const std::string& keep) {
+  std::vector<std::string> names = dir.FileNames();
+  std::erase(names, keep);
   return names;
 }
 
@@ -54,7 +48,7 @@ int WriteInLimitedChild(const std::filesystem::path& file, const std::string& by
 
 TEST(AtomicFile, AWriterKilledMidWriteLeavesTheOldFile) {
   TempDir dir;
-  const auto file = dir / "preferences.json";
+  const auto file = dir.path() / "preferences.json";
   const std::string old = "{\"SOUND\": 1}\n";
   ASSERT_TRUE(WriteFileAtomically(file, old));
   const int status = WriteInLimitedChild(file, std::string(1 << 20, 'x'), 4096, true);
@@ -62,42 +56,36 @@ TEST(AtomicFile, AWriterKilledMidWriteLeavesTheOldFile) {
   EXPECT_EQ(WTERMSIG(status), SIGXFSZ);
   EXPECT_EQ(ReadWholeFile(file), old);
   // The half-written temporary file is left behind, and the store does not take it for its file.
-  EXPECT_EQ(Leftovers(dir.path(), "preferences.json").size(), 1u);
+  EXPECT_EQ(Leftovers(dir, "preferences.json").size(), 1u);
   FilePreferenceStore store(file);
   EXPECT_EQ(store.GetInt("SOUND"), 1);
 }
 
 TEST(AtomicFile, AFailingWriteReportsItselfAndCleansUp) {
   TempDir dir;
-  const auto file = dir / "save.json";
+  const auto file = dir.path() / "save.json";
   ASSERT_TRUE(WriteFileAtomically(file, "old"));
   const int status = WriteInLimitedChild(file, std::string(1 << 20, 'y'), 4096, false);
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 3) << "false with a 'cannot write' message";
   EXPECT_EQ(ReadWholeFile(file), "old");
-  EXPECT_TRUE(Leftovers(dir.path(), "save.json").empty());
+  EXPECT_TRUE(Leftovers(dir, "save.json").empty());
 }
 
 TEST(AtomicFile, ReplacesTheWholeFileAndMakesFolders) {
   TempDir dir;
-  const auto file = dir / "deep" / "er" / "file.txt";
+  const auto file = dir.path() / "deep" / "er" / "file.txt";
   ASSERT_TRUE(WriteFileAtomically(file, "a much longer first content"));
   ASSERT_TRUE(WriteFileAtomically(file, "short"));
   EXPECT_EQ(ReadWholeFile(file), "short");
-  EXPECT_FALSE(ReadWholeFile(dir / "missing.txt").has_value());
+  EXPECT_FALSE(ReadWholeFile(dir.path() / "missing.txt").has_value());
 }
 
 class PreferenceFileTest : public ::testing::Test {
  protected:
-  PreferenceFileTest() {
-    previous_ = SetLogSink([this](LogLevel, std::string_view line) { log_.emplace_back(line); });
-  }
-  ~PreferenceFileTest() override { SetLogSink(std::move(previous_)); }
-
   TempDir dir_;
-  std::filesystem::path file_ = dir_ / "preferences.json";
-  std::vector<std::string> log_;
-  LogSink previous_;
+  std::filesystem::path file_ = dir_.path() / "preferences.json";
+  velmora::testing::LogCapture log_;
 };
 
 TEST_F(PreferenceFileTest, ValuesSurviveASaveAndKeepTheirTypes) {
@@ -136,11 +124,11 @@ struct CorruptCase {
 class CorruptPreferences : public PreferenceFileTest, public ::testing::WithParamInterface<CorruptCase> {};
 
 TEST_P(CorruptPreferences, StartFromWhatCanBeReadAndKeepTheFile) {
-  WriteText(file_, GetParam().text);
+  WriteFile(file_, GetParam().text);
   FilePreferenceStore store(file_);
   for (const auto& [key, value] : GetParam().kept) EXPECT_EQ(store.GetInt(key), value) << key;
   EXPECT_EQ(static_cast<int>(store.entries().size()), static_cast<int>(GetParam().kept.size()));
-  EXPECT_FALSE(log_.empty());
+  EXPECT_FALSE(log_.lines().empty());
   if (GetParam().kept.empty()) {
     EXPECT_EQ(ReadWholeFile(file_.string() + ".corrupt"), std::string(GetParam().text));
   }
@@ -163,7 +151,7 @@ TEST_F(PreferenceFileTest, ASaveThatCannotBeWrittenSaysSo) {
   store.SetInt("SOUND", 1);
   EXPECT_FALSE(store.Save());
   EXPECT_TRUE(store.dirty());
-  EXPECT_FALSE(log_.empty());
+  EXPECT_FALSE(log_.lines().empty());
   std::filesystem::remove(file_);
 }
 

@@ -172,11 +172,11 @@ TEST_F(TweenTest, DestroyedNodeStopsItsTweensQuietly) {
   Frames(10);
   Destroy(*node);
   Destroy(*target);
-  log_.clear();
+  log_.Clear();
   Frames(40);
   EXPECT_EQ(tweens().runningCount(), 0);
   EXPECT_TRUE(LogOf(other).calls.empty()) << "a destroyed completion target is not replaced by the node";
-  EXPECT_TRUE(log_.empty()) << log_.front();
+  EXPECT_TRUE(log_.lines().empty()) << log_.All();
 }
 
 TEST_F(TweenTest, DefaultEasingIsNotLinearAndLinearIsExact) {
@@ -192,8 +192,8 @@ TEST_F(TweenTest, DefaultEasingIsNotLinearAndLinearIsExact) {
 TEST_F(TweenTest, UnknownKeysAndEasingsAreLogged) {
   Node* node = MakeNode("Node");
   tweens().MoveTo(*node, {{"x", 1.0f}, {"looptype", "pingpong"}, {"easetype", "wobbly"}});
-  EXPECT_TRUE(Logged("\"looptype\""));
-  EXPECT_TRUE(Logged("\"wobbly\""));
+  EXPECT_TRUE(log_.Contains("\"looptype\""));
+  EXPECT_TRUE(log_.Contains("\"wobbly\""));
   Frames(60);
   EXPECT_EQ(node->localPosition.x, 1.0f) << "the default duration is one second";
 }
@@ -202,7 +202,7 @@ TEST_F(TweenTest, AnUnansweredUpdateIsReportedOnce) {
   Node* node = MakeNode("Node");
   tweens().ValueTo(*node, {{"from", 0.0f}, {"to", 1.0f}, {"time", 0.5f}, {"onupdate", "SetNothing"}, {"oncomplete", "Done"}});
   Frames(30);
-  EXPECT_EQ(std::count_if(log_.begin(), log_.end(), [](const std::string& l) { return l.find("SetNothing") != std::string::npos; }), 1);
+  EXPECT_EQ(log_.CountContaining({"SetNothing"}), 1);
   EXPECT_EQ(LogOf(node).calls, (std::vector<std::string>{"Done"}));
 }
 

@@ -199,7 +199,7 @@ TEST_F(UiTest, TriggerSendsNamedDragHandlersWithThePointer) {
 // Every runtime component type and field as templates name them.
 TEST_F(UiTest, TemplatesSetEveryRuntimeField) {
   Node* root = engine_.Instantiate("AllParts");
-  ASSERT_NE(root, nullptr) << (log_.empty() ? "" : log_.back());
+  ASSERT_NE(root, nullptr) << log_.All();
   EXPECT_EQ(root->GetComponent<Canvas>()->sortingOrder, 3);
 
   Node* hand = root->Find("Hand");

@@ -2,16 +2,18 @@
 
 #include <sstream>
 
-#include "log_capture.h"
 #include "platform/backend/headless/driver_script.h"
 #include "platform/backend/headless/headless_runner.h"
 #include "platform/core/log.h"
 #include "platform/engine/engine.h"
 #include "platform/input/pointer_event.h"
+#include "support/log_capture.h"
 #include "test_components.h"
 
 namespace velmora::platform {
 namespace {
+
+using velmora::testing::LogCapture;
 
 // Takes the pointer events of each frame, as the input system does.
 class EventTaker : public FrameSystem {
@@ -82,7 +84,7 @@ TEST_F(Driver, RunsAScriptOfSceneFramesTapsPressesAndPrints) {
 }
 
 TEST_F(Driver, StopsAtTheFirstProblemNamingItsLine) {
-  testing::LogCapture log;
+  LogCapture log;
   struct Case {
     const char* script;
     const char* message;
@@ -109,7 +111,7 @@ TEST_F(Driver, StopsAtTheFirstProblemNamingItsLine) {
 }
 
 TEST_F(Driver, ExpectLogSeesOnlyLinesWrittenDuringItsOwnScript) {
-  testing::LogCapture log;
+  LogCapture log;
   EXPECT_EQ(Run("scene Broken\n"), 1);
   EXPECT_EQ(Run("expect log unknown component type \"NoSuchThing\"\n"), 1) << "an earlier script's lines are gone";
   const std::string script =

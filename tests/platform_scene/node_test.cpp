@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "log_capture.h"
 #include "platform/engine/engine.h"
 #include "platform/scene/layers.h"
 #include "platform/scene/node.h"
+#include "support/log_capture.h"
 
 namespace velmora::platform {
 namespace {
+
+using velmora::testing::LogCapture;
 
 void ExpectNear(Vec3 actual, Vec3 expected) {
   EXPECT_NEAR(actual.x, expected.x, 1e-4);
@@ -102,7 +104,7 @@ TEST(Layers, NamesAndIndicesMatch) {
 }
 
 TEST_F(NodeTest, RefusesToBecomeItsOwnDescendant) {
-  testing::LogCapture log;
+  LogCapture log;
   Node* root = engine.CreateNode("Root");
   Node* child = root->CreateChild("Child");
   root->SetParent(child);

@@ -2,13 +2,17 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 
-#include "log_capture.h"
 #include "platform/resources/resource_store.h"
+#include "support/log_capture.h"
+#include "support/temp_dir.h"
 
 namespace velmora::platform {
 namespace {
+
+using velmora::testing::LogCapture;
+using velmora::testing::TempDir;
+using velmora::testing::WriteFile;
 
 namespace fs = std::filesystem;
 
@@ -16,27 +20,21 @@ namespace fs = std::filesystem;
 class ResourceStoreTest : public ::testing::Test {
  protected:
   ResourceStoreTest() {
-    base_ = fs::temp_directory_path() / ("velmora_resources_" + std::to_string(std::random_device()()));
-    root_ = base_ / "content";
-    fs::create_directories(root_ / "Text");
-    fs::create_directories(base_ / "outside");
-    Write(root_ / "Text" / "items.txt", "item001\tKey\n");
-    Write(base_ / "outside" / "secret.txt", "secret");
-    Write(base_ / "secret.txt", "secret");
-    fs::create_symlink(base_ / "outside" / "secret.txt", root_ / "Text" / "escape.txt");
-    fs::create_directory_symlink(base_ / "outside", root_ / "Linked");
+    dir_.Write("content/Text/items.txt", "item001\tKey\n");
+    dir_.Write("outside/secret.txt", "secret");
+    dir_.Write("secret.txt", "secret");
+    const fs::path outside = dir_.path() / "outside";
+    fs::create_symlink(outside / "secret.txt", root_ / "Text" / "escape.txt");
+    fs::create_directory_symlink(outside, root_ / "Linked");
     fs::create_symlink(root_ / "Text" / "items.txt", root_ / "Text" / "alias.txt");
   }
-  ~ResourceStoreTest() override { fs::remove_all(base_); }
 
-  static void Write(const fs::path& path, const std::string& text) { std::ofstream(path) << text; }
-
-  fs::path base_;
-  fs::path root_;
+  TempDir dir_;
+  fs::path root_ = dir_.path() / "content";
 };
 
 TEST_F(ResourceStoreTest, ResolvesOnlyInsideTheRoot) {
-  testing::LogCapture log;
+  LogCapture log;
   ResourceStore store(root_);
   struct Case {
     const char* name;
@@ -60,22 +58,22 @@ TEST_F(ResourceStoreTest, ResolvesOnlyInsideTheRoot) {
   for (const Case& c : cases) {
     EXPECT_EQ(store.Resolve(c.name, {".txt"}).has_value(), c.found) << c.name;
   }
-  const std::string absolute = (base_ / "secret").string();
+  const std::string absolute = (dir_.path() / "secret").string();
   EXPECT_FALSE(store.Resolve(absolute, {".txt"}).has_value());
 }
 
 TEST_F(ResourceStoreTest, ResolveTriesExtensionsInOrder) {
-  Write(root_ / "Text" / "items.tsv", "other");
+  WriteFile(root_ / "Text" / "items.tsv", "other");
   ResourceStore store(root_);
   EXPECT_EQ(store.Resolve("Text/items", {".tsv", ".txt"})->filename(), "items.tsv");
   EXPECT_EQ(store.Resolve("Text/items", {".png", ".txt"})->filename(), "items.txt");
 }
 
 TEST_F(ResourceStoreTest, LoadTextReadsTheTxtFileOrLogs) {
-  testing::LogCapture log;
+  LogCapture log;
   ResourceStore store(root_);
   EXPECT_EQ(store.LoadText("Text/items"), "item001\tKey\n");
-  Write(root_ / "Text" / "marked.txt", "\xEF\xBB\xBFitem002\tNote\n");
+  WriteFile(root_ / "Text" / "marked.txt", "\xEF\xBB\xBFitem002\tNote\n");
   EXPECT_EQ(store.LoadText("Text/marked"), "item002\tNote\n") << "the byte order mark is dropped";
   EXPECT_FALSE(store.LoadText("Text/nothing").has_value());
   EXPECT_FALSE(store.LoadText("Text/escape").has_value());
@@ -87,7 +85,7 @@ struct Clip {
 };
 
 TEST_F(ResourceStoreTest, AssetCacheSharesLoadsAndReleasesWhatNobodyHolds) {
-  testing::LogCapture log;
+  LogCapture log;
   ResourceStore store(root_);
   int loads = 0;
   store.RegisterLoader<Clip>({".txt"}, [&loads](const fs::path& file, std::string_view) {
@@ -118,7 +116,7 @@ TEST_F(ResourceStoreTest, AssetCacheSharesLoadsAndReleasesWhatNobodyHolds) {
 }
 
 TEST_F(ResourceStoreTest, FailingLoaderGivesNothingAndIsNotCached) {
-  testing::LogCapture log;
+  LogCapture log;
   ResourceStore store(root_);
   store.RegisterLoader<Clip>({".txt"}, [](const fs::path&, std::string_view) { return std::shared_ptr<Clip>(); });
   EXPECT_EQ(store.Load<Clip>("Text/items"), nullptr);

@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "log_capture.h"
 #include "platform/engine/engine.h"
 #include "platform/scene/node.h"
+#include "support/log_capture.h"
 #include "test_components.h"
 
 namespace velmora::platform {
 namespace {
 
+using velmora::testing::LogCapture;
 using testing::Probe;
 using testing::Recorder;
 using Journal = std::vector<std::string>;
@@ -66,7 +67,7 @@ TEST_F(SceneLoading, LoadTakesEffectAtTheEndOfTheFrameAndKeepsKeptNodes) {
 }
 
 TEST_F(SceneLoading, BrokenOrMissingSceneKeepsTheCurrentOne) {
-  testing::LogCapture log;
+  LogCapture log;
   ASSERT_TRUE(engine.scenes().LoadSceneNow("Title"));
   Node* camera = engine.Find("Camera");
   EXPECT_FALSE(engine.scenes().LoadSceneNow("Broken"));

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "log_capture.h"
 #include "platform/engine/engine.h"
 #include "platform/scene/node.h"
+#include "support/log_capture.h"
 
 namespace velmora::platform {
 namespace {
+
+using velmora::testing::LogCapture;
 
 // Registers handlers that write what they got into a shared list.
 class Listener : public Component {
@@ -32,14 +34,14 @@ TEST(SendMessage, ReachesEveryComponentWithTheHandlerInOrder) {
 TEST(SendMessage, WithoutReceiverWarnsAndReportsFalse) {
   std::vector<std::string> heard;
   Engine engine(VELMORA_SCENE_FIXTURES);
-  testing::LogCapture log;
+  LogCapture log;
   Node* node = engine.CreateNode("Fader");
   Listener* listener = node->AddComponent<Listener>(&heard, "l");
   EXPECT_FALSE(node->SendMessage("NoSuchHandler", 1));
   EXPECT_TRUE(log.Contains("SendMessage \"NoSuchHandler\" found no handler on \"Fader\""));
-  log.lines.clear();
+  log.Clear();
   EXPECT_FALSE(node->SendMessage("Quiet", 1, Node::Receiver::Optional));
-  EXPECT_TRUE(log.lines.empty());
+  EXPECT_TRUE(log.lines().empty());
 
   Destroy(*listener);
   EXPECT_FALSE(node->SendMessage("SetValue", 1)) << "a component on its way out takes no messages";

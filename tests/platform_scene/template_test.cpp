@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 
-#include "log_capture.h"
 #include "platform/engine/engine.h"
 #include "platform/resources/template_library.h"
 #include "platform/scene/layers.h"
 #include "platform/scene/node.h"
+#include "support/log_capture.h"
 #include "test_components.h"
 
 namespace velmora::platform {
 namespace {
 
-using testing::LogCapture;
+using velmora::testing::LogCapture;
 using testing::Probe;
 using testing::Recorder;
 

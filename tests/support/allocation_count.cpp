@@ -1,4 +1,4 @@
-#include "allocation_count.h"
+#include "support/allocation_count.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -8,7 +8,9 @@ namespace {
 std::atomic<std::size_t> allocations{0};
 }
 
+namespace velmora::testing {
 std::size_t AllocationCount() { return allocations.load(std::memory_order_relaxed); }
+}  // namespace velmora::testing
 
 void* operator new(std::size_t size) {
   allocations.fetch_add(1, std::memory_order_relaxed);
