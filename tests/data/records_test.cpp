@@ -58,7 +58,7 @@ TEST(KeyEventIds, NinetySevenDistinctIdsInDeclarationOrder) {
 }
 
 TEST(KeyEventIds, MatchTheIdsTheContentIsCheckedAgainst) {
-  std::ifstream in(VELMORA_DATA_FIXTURES "/content-ids.json");
+  std::ifstream in(VELMORA_CODE_IDS_FILE);
   ASSERT_TRUE(in) << "fixture missing";
   const nlohmann::json ids = nlohmann::json::parse(in);
   std::set<std::string> keyEvents;
