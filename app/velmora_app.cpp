@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/ids/define.h"
+#include "game/game.h"
 #include "platform/audio/recording_mixer.h"
 #include "platform/backend/headless/driver_script.h"
 #include "platform/backend/headless/headless_runner.h"
@@ -73,6 +74,7 @@ void PrepareEngine(Engine& engine, platform::RuntimeServices services, platform:
                    const Options& options) {
   platform::InstallRuntime(engine, std::move(services));
   graphics.Install(engine);
+  InstallGame(engine);
   graphics.ShadeOutsideSafeArea(options.safeArea);
 }
 

@@ -1,0 +1,16 @@
+#include "game/game.h"
+
+#include "data/ids/define.h"
+#include "data/touch/touch_event.h"
+#include "platform/engine/engine.h"
+
+namespace velmora {
+
+void RegisterGameComponents(platform::ComponentRegistry& registry) { RegisterDataComponents(registry); }
+
+void InstallGame(platform::Engine& engine) {
+  RegisterGameComponents(engine.registry());
+  Define::LoadSettingsFile(engine.resources().root() / "Settings" / "product.json");
+}
+
+}  // namespace velmora
