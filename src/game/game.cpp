@@ -3,6 +3,7 @@
 #include "data/ids/define.h"
 #include "data/touch/touch_event.h"
 #include "effects/register_effects.h"
+#include "frontend/register_frontend.h"
 #include "platform/engine/engine.h"
 
 namespace velmora {
@@ -10,6 +11,7 @@ namespace velmora {
 void RegisterGameComponents(platform::ComponentRegistry& registry) {
   RegisterDataComponents(registry);
   RegisterEffectComponents(registry);
+  RegisterFrontendComponents(registry);
 }
 
 void InstallGame(platform::Engine& engine) {
