@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string_view>
+
+#include "data/records/event_item.h"
+
+namespace velmora::platform {
+class Node;
+}
+
+namespace velmora {
+
+class GameManager;
+
+// One scripted event: true when it fired (it did its work, or showed its own refusal).
+using KeyEventMethod = bool (*)(GameManager& manager, const EventItem& rule, platform::Node* objectTransform);
+
+// The event method of a dispatched key event id, or nothing for an id that is not dispatched.
+// The table is built on first use and never changes.
+KeyEventMethod FindKeyEventMethod(std::string_view eventId);
+
+}  // namespace velmora
