@@ -2,11 +2,17 @@
 
 #include "data/ids/define.h"
 #include "data/touch/touch_event.h"
+#include "effects/register_effects.h"
+#include "frontend/register_frontend.h"
 #include "platform/engine/engine.h"
 
 namespace velmora {
 
-void RegisterGameComponents(platform::ComponentRegistry& registry) { RegisterDataComponents(registry); }
+void RegisterGameComponents(platform::ComponentRegistry& registry) {
+  RegisterDataComponents(registry);
+  RegisterEffectComponents(registry);
+  RegisterFrontendComponents(registry);
+}
 
 void InstallGame(platform::Engine& engine) {
   RegisterGameComponents(engine.registry());
