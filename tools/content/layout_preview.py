@@ -33,9 +33,7 @@ def screen_svg(screen: PlacedScreen) -> str:
     width, height = screen.size
     key = [f"{p.design.number}. {p.name}" + (f" (under {p.design.under})" if p.design.under else "")
            + f" — {', '.join(p.row.pictures) or 'no picture'} {p.row.rect.w} x {p.row.rect.h}"
-           + (f"; tp_{p.name} {p.row.collider.w} x {p.row.collider.h}" if p.design.touch_point
-              else f"; collider {p.row.collider.w} x {p.row.collider.h}" if p.row.collider not in (None, p.row.rect)
-              else "")
+           + _collider_note(p)
            for p in screen.nodes]
     total = height + LINE * (len(key) + 4)
     out = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{total}" '
@@ -54,7 +52,7 @@ def screen_svg(screen: PlacedScreen) -> str:
         node, rect, collider = placed.design, placed.row.rect, placed.row.collider
         kind = "picture only" if node.picture_only else "touch area" if node.touch_area else "picture"
         out.append(_rect(rect, COLOURS[kind], fill_opacity=0.18, dash="4 4" if node.touch_area else None))
-        if node.touch_point or collider not in (None, rect):
+        if collider and (node.touch_point or collider != rect):
             colour = COLOURS["touch point" if node.touch_point else "collider"]
             out.append(_rect(collider, colour, dash="2 4" if node.touch_point else "10 5"))
         # Numbers of nodes that share a corner stand side by side.
@@ -73,6 +71,14 @@ def screen_svg(screen: PlacedScreen) -> str:
         x += 30 + 8 * len(name)
     out.append("</svg>")
     return "\n".join(out) + "\n"
+
+
+def _collider_note(placed) -> str:
+    collider = placed.row.collider
+    if collider is None or (collider == placed.row.rect and not placed.design.touch_point):
+        return ""
+    what = f"tp_{placed.name}" if placed.design.touch_point else "collider"
+    return f"; {what} {collider.w} x {collider.h}"
 
 
 def _text(x: float, y: float, text: str, size: int, colour: str = "#f2f4f7") -> str:

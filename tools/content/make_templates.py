@@ -20,12 +20,13 @@ from templating.screens import place  # noqa: E402
 
 
 def build(design_text: str, layout_text: str) -> tuple[dict[str, dict], Problems]:
-    """The templates by id, and the problems found; with any problem the templates are not
-    to be written."""
+    """The templates by id, or the problems found (and no templates)."""
     problems = Problems()
     design = Design(design_text, problems)
     placed = place(design, read_layout(layout_text, problems), problems)
-    templates = {}
+    templates: dict[str, dict] = {}
+    if problems:
+        return templates, problems
     for screen in placed.screens.values():
         if screen.kind == "main":
             close_ups = [s for s in placed.screens.values() if s.kind == "close-up" and s.id[:-1] == screen.id]

@@ -232,7 +232,8 @@ class Design:
         self.file, self.problems = DESIGN_FILE, problems
         self.tables = _marked_tables(text)
         self.ids = {name: {_code(row[0]) for row in rows} for name, rows in self.tables.items()}
-        self.close_ups = {_code(row[0]) for row in self.tables.get("rooms", []) if "Y" in row[4:5]}
+        # Column 4 of the rooms table, "sub", marks the close-up views.
+        self.close_ups = {_code(row[0]) for row in self.tables.get("rooms", []) if len(row) > 4 and row[4] == "Y"}
         self._paragraphs = _paragraphs(_section(text, 5))
         self._item_rows = {_code(cells[0]): cells for cells in _table_rows(_section(text, 6)) if len(cells) == 3}
 

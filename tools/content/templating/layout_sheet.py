@@ -63,7 +63,6 @@ NONE = ("—", "-", "")
 
 
 def read_layout(text: str, problems: Problems) -> Layout:
-    file = LAYOUT_FILE
     layout = Layout()
     current: Sheet | None = None
     in_items = False
@@ -75,12 +74,12 @@ def read_layout(text: str, problems: Problems) -> Layout:
             if heading and heading[1]:
                 current = Sheet(heading[1].lower(), heading[2].strip("`"))
                 if current.id in layout.sheets:
-                    problems.add(file, current.id, None, "is listed twice")
+                    problems.add(LAYOUT_FILE, current.id, None, "is listed twice")
                 layout.sheets[current.id] = current
             elif heading:
                 in_items = True
             elif line.startswith("### "):
-                problems.add(file, line[4:].strip(), None,
+                problems.add(LAYOUT_FILE, line[4:].strip(), None,
                              "unknown heading: write \"### View <id>\", \"### Popup <id>\" or \"### Items\"")
             continue
         if not line.startswith("|") or (current is None and not in_items):
@@ -91,16 +90,18 @@ def read_layout(text: str, problems: Problems) -> Layout:
         elif not set("".join(cells)) <= set("-: "):
             row = dict(zip(columns, cells))
             if current is not None:
-                _read_node_row(row, current, problems, file)
+                _read_node_row(row, current, problems)
             else:
-                _read_item_row(row, layout, problems, file)
+                _read_item_row(row, layout, problems)
     return layout
 
 
-def _read_node_row(row: dict, sheet: Sheet, problems: Problems, file: str) -> None:
+def _read_node_row(row: dict, sheet: Sheet, problems: Problems) -> None:
     name = row.get("node", "").strip("`")
+
     def problem(text):
-        problems.add(file, sheet.id, name or "(no name)", text)
+        problems.add(LAYOUT_FILE, sheet.id, name or "(no name)", text)
+
     if not re.fullmatch(r"[A-Za-z][A-Za-z0-9_]*", name):
         return problem("the node column must hold a node name in backticks")
     if any(existing.name == name for existing in sheet.rows):
@@ -118,14 +119,14 @@ def _read_node_row(row: dict, sheet: Sheet, problems: Problems, file: str) -> No
     sheet.rows.append(Row(name, rect, collider, pictures))
 
 
-def _read_item_row(row: dict, layout: Layout, problems: Problems, file: str) -> None:
+def _read_item_row(row: dict, layout: Layout, problems: Problems) -> None:
     item = row.get("item", "").strip("`")
     cell = row.get("state pictures", "")
     states = STATE.findall(cell)
     if not states and cell not in NONE:
-        problems.add(file, item, None, "state pictures must be \"State: `picture`\", comma-separated, or —")
+        problems.add(LAYOUT_FILE, item, None, "state pictures must be \"State: `picture`\", comma-separated, or —")
     elif item in layout.items:
-        problems.add(file, item, None, "is listed twice")
+        problems.add(LAYOUT_FILE, item, None, "is listed twice")
     else:
         layout.items[item] = states
 

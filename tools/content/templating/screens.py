@@ -263,7 +263,7 @@ def _check_picture_sizes(screens: dict[str, PlacedScreen], problems: Problems) -
             continue
         for p in screen.nodes:
             drawn = [(picture, p.row.rect) for picture in p.row.pictures]
-            if p.design.touch_point:
+            if p.design.touch_point and p.row.collider:
                 drawn.append((f"tp_{p.name}", p.row.collider))
             for picture, rect in drawn:
                 size = (rect.w, rect.h)
