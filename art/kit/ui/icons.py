@@ -48,8 +48,8 @@ def chevron(pic: Picture, cx: float, cy: float, size: float, direction: str,
 
 
 def cross(pic: Picture, cx: float, cy: float, size: float, fill: Tone = BONE) -> El:
-    """The close cross: two rounded bars."""
-    t = size * 0.2
+    """The close cross: two rounded bars (never thinner than 7 px, so a small one reads)."""
+    t = max(size * 0.2, 7)
     bars = group()
     for a in (45, -45):
         bars.add(form(pic, rect(cx - size / 2, cy - t / 2, size, t, r=t / 2), fill,
@@ -115,7 +115,7 @@ def speaker(pic: Picture, cx: float, cy: float, size: float, on: bool,
             out.add(path(d, fill="none", stroke=fill.base, stroke_width=s * 0.2,
                          stroke_linecap="round"))
     else:
-        out.add(cross(pic, cx + s * 0.5, cy, s * 0.85, fill=MUTED))
+        out.add(cross(pic, cx + s * 0.6, cy, s * 1.05, fill=MUTED))
     return _lifted(pic, out)
 
 

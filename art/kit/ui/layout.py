@@ -17,7 +17,7 @@ CELL_SPACING = 6                        # pitch 94: the bar scrolls by whole cel
 CELLS_VISIBLE = 5
 CELLS_VIEW = (143, 64, CELLS_VISIBLE * CELL_SIZE + (CELLS_VISIBLE - 1) * CELL_SPACING, CELL_SIZE)
 CELL_ICON = 80                          # the icon drawn centred in its cell
-INVENTORY_TRAY = (106, 56, 538, 104)    # the sunk channel behind arrows and cells
+INVENTORY_TRAY = (106, 56, 538, 100)    # the sunk channel behind arrows and cells
 
 # Footer (screen coordinates).
 LEFT_BUTTON = (24, 1199, 168, 112)
