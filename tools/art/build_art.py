@@ -137,6 +137,8 @@ def build(ctx, jobs: int | None = None) -> Report:
             continue
         todo.append(item)
 
+    # The biggest pictures take longest: start them first, so the small ones fill in after.
+    todo.sort(key=lambda item: -item.size[0] * item.size[1])
     problems = []
     with ThreadPoolExecutor(max_workers=jobs or render_jobs()) as pool:
         # Each render is its own rsvg-convert process; the threads only wait on them.
