@@ -5,6 +5,8 @@ rectangles of kit.layout, to judge whether they read as one game. Build the cont
     mockup.py --content build/content --screen game --out /tmp/game.png
     mockup.py --content build/content --screen start --out /tmp/start.png
 
+Screens: game (room, header, footer, item popup, message), start, confirm, curtain (shut).
+
 Pictures not drawn yet (the room, item icons) are stood in for by kit drawings.
 """
 from __future__ import annotations
@@ -148,7 +150,15 @@ def confirm_screen(s: Screen) -> None:
         s.text(name, (rect[0], rect[1] - 3, bw, bh), 32, weight="bold")
 
 
-SCREENS = {"game": game_screen, "start": start_screen, "confirm": confirm_screen}
+def curtain_screen(s: Screen) -> None:
+    game_screen(s)
+    width, height = layout.CURTAIN_PANEL
+    s.part("curtain_left", (0, 0, width, height))
+    s.part("curtain_right", (750 - width, 0, width, height))
+
+
+SCREENS = {"game": game_screen, "start": start_screen, "confirm": confirm_screen,
+           "curtain": curtain_screen}
 
 
 def main() -> int:

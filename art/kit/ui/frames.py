@@ -4,24 +4,13 @@ from __future__ import annotations
 
 from ..filters import blur, glow, grain, recess
 from ..paint import linear, radial
-from ..palette import BRASS, SODIUM_LIGHT, STEEL, Tone
+from ..palette import SODIUM_LIGHT, STEEL, Tone
 from ..style import ink
-from ..svg import El, Picture, group, path, rect, url
+from ..svg import El, Picture, group, rect, url
 from .icons import sparkle_star
-from .plates import screw
+from .plates import corner_piece
 
 WINDOW_MARGIN = 60    # the picture's 480 x 480 window starts this far in from the picture's edge
-
-
-def _corner(pic: Picture, cx: float, cy: float, sx: int, sy: int) -> El:
-    """An L-shaped brass corner piece with its screw; sx, sy point into the frame."""
-    a, t = 96, 34           # arm length, arm width (short of the window)
-    d = (f"M{cx} {cy + sy * a} V{cy + sy * 14} Q{cx} {cy} {cx + sx * 14} {cy} H{cx + sx * a} "
-         f"L{cx + sx * (a - 14)} {cy + sy * t} H{cx + sx * (t + 8)} Q{cx + sx * t} {cy + sy * t} "
-         f"{cx + sx * t} {cy + sy * (t + 8)} V{cy + sy * (a - 14)} Z")
-    return group(path(d, fill=linear(pic, cx, cy, cx + sx * a, cy + sy * a,
-                                     [(0, BRASS.light), (1, BRASS.shadow)]), **ink(2)),
-                 screw(pic, cx + sx * 18, cy + sy * 18, 6, seed=f"{sx}{sy}"))
 
 
 def item_frame(pic: Picture, metal: Tone = STEEL,
@@ -51,7 +40,7 @@ def item_frame(pic: Picture, metal: Tone = STEEL,
     out.add(group(grain(pic, 0.05, 0.9, seed=11), clip_path=url(clip)))
     out.add(rect(*window, r=4, fill="none", **ink(3)))
     for sx, sy in ((1, 1), (-1, 1), (1, -1), (-1, -1)):
-        out.add(_corner(pic, edge if sx > 0 else w - edge, edge if sy > 0 else h - edge, sx, sy))
+        out.add(corner_piece(pic, edge if sx > 0 else w - edge, edge if sy > 0 else h - edge, sx, sy))
     if new:
         for fx, fy, size in ((0.06, 0.06, 40), (0.95, 0.07, 30), (0.05, 0.93, 28),
                              (0.94, 0.94, 42)):

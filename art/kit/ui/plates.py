@@ -4,7 +4,7 @@ from __future__ import annotations
 
 from ..filters import recess, soft_shadow
 from ..noise import rng
-from ..paint import linear
+from ..paint import linear, radial
 from ..palette import BRASS, INK, SLATE, STEEL, Tone
 from ..style import LINE, ink
 from ..svg import El, Picture, circle, group, line, path, rect
@@ -48,19 +48,45 @@ def screw(pic: Picture, cx: float, cy: float, r: float = 6, seed: int | str = 0)
                       transform=f"rotate({angle:.0f} {cx} {cy})"))
 
 
+def corner_piece(pic: Picture, cx: float, cy: float, sx: int, sy: int, arm: float = 96,
+                 width: float = 34) -> El:
+    """An L-shaped brass corner piece with its screw, its outer corner at (cx, cy); sx and sy
+    (1 or -1) point along its arms, into the frame it holds."""
+    a, t = arm, width
+    d = (f"M{cx} {cy + sy * a} V{cy + sy * 14} Q{cx} {cy} {cx + sx * 14} {cy} H{cx + sx * a} "
+         f"L{cx + sx * (a - 14)} {cy + sy * t} H{cx + sx * (t + 8)} Q{cx + sx * t} {cy + sy * t} "
+         f"{cx + sx * t} {cy + sy * (t + 8)} V{cy + sy * (a - 14)} Z")
+    return group(path(d, fill=linear(pic, cx, cy, cx + sx * a, cy + sy * a,
+                                     [(0, BRASS.light), (1, BRASS.shadow)]), **ink(2)),
+                 screw(pic, cx + sx * t * 0.53, cy + sy * t * 0.53, t * 0.17, seed=f"{sx}{sy}"))
+
+
 def panel(pic: Picture, x: float, y: float, w: float, h: float, face: Tone = SLATE,
           rim: Tone = BRASS) -> El:
-    """A dialog panel: a big plate with a screw in each corner and a sunk inner field where
-    its texts and buttons sit."""
+    """A dialog panel: a big brushed plate with a brass piece on each corner and a sunk inner
+    field where its texts and buttons sit."""
     out = group(plate(pic, x, y, w, h, face, rim, radius=22, rim_width=6))
+    out.add(_brushed(x + 8, y + 8, w - 16, h - 16, seed=f"panel{w}x{h}"))
     m = 30
     out.add(rect(x + m, y + m, w - 2 * m, h - 2 * m, r=10, fill=face.shadow, opacity=0.55,
                  filter=recess(pic, 4, 4, 0.7)))
     out.add(rect(x + m, y + m, w - 2 * m, h - 2 * m, r=10, fill="none", stroke=face.light,
                  stroke_width=1.2, opacity=0.35))
-    for k, (sx, sy) in enumerate(((x + 16, y + 16), (x + w - 16, y + 16), (x + 16, y + h - 16),
-                                  (x + w - 16, y + h - 16))):
-        out.add(screw(pic, sx, sy, 6, seed=k))
+    for sx, sy in ((1, 1), (-1, 1), (1, -1), (-1, -1)):
+        out.add(corner_piece(pic, x if sx > 0 else x + w, y if sy > 0 else y + h, sx, sy,
+                             arm=74, width=24))
+    return out
+
+
+def _brushed(x: float, y: float, w: float, h: float, seed: int | str, count: int = 46) -> El:
+    """Faint horizontal streaks of brushed metal over the rectangle."""
+    r = rng(seed)
+    out = group(stroke="#ffffff", stroke_width=1)
+    for _ in range(count):
+        ly = r.uniform(y + 4, y + h - 4)
+        lx = r.uniform(x - 40, x + w - 60)
+        out.add(line(max(lx, x), ly, min(lx + r.uniform(60, 260), x + w), ly,
+                     opacity=f"{r.uniform(0.02, 0.06):.3f}"))
     return out
 
 
@@ -72,7 +98,8 @@ def slot(pic: Picture, x: float, y: float, w: float, h: float, lit: bool,
              linear(pic, 0, y, 0, y + h, [(0, "#4d5f58"), (0.55, "#3a4a47"), (1, "#27323a")]))
     out = group(rect(x, y, w, h, r=10, fill=inner, filter=recess(pic, 5, 4, 0.85)))
     if lit:
-        out.add(rect(x + 8, y + h * 0.55, w - 16, h * 0.4, r=8, fill="#dcefe3", opacity=0.08))
+        out.add(rect(x, y, w, h, r=10, fill=radial(pic, x + w / 2, y + h * 0.55, w * 0.5, [
+            (0, "#dcefe3", 0.16), (1, "#dcefe3", 0)])))
     out.add(rect(x, y, w, h, r=10, fill="none", **ink(LINE)))
     out.add(path(f"M{x + 10} {y + h + 1.5} H{x + w - 10}", stroke=face.light, stroke_width=1.5,
                  opacity=0.45))
@@ -83,16 +110,10 @@ def bar(pic: Picture, w: float, h: float, edge: str, face: Tone = SLATE,
         trim: Tone = BRASS, seed: int | str = 1) -> El:
     """A header or footer bar of w x h: brushed steel, a row of rivets, and a brass trim along
     the `edge` ("bottom" for the header, "top" for the footer) where it meets the room."""
-    r = rng(seed)
     out = group(rect(0, 0, w, h, fill=linear(pic, 0, 0, 0, h, (
         [(0, face.light), (0.12, face.base), (1, face.shadow)] if edge == "bottom" else
         [(0, face.shadow), (0.2, face.base), (0.85, face.base), (1, face.shadow)]))))
-    brushed = group(stroke="#ffffff", stroke_width=1)
-    for _ in range(46):
-        ly = r.uniform(4, h - 4)
-        lx = r.uniform(-40, w)
-        brushed.add(line(lx, ly, lx + r.uniform(60, 260), ly, opacity=f"{r.uniform(0.02, 0.06):.3f}"))
-    out.add(brushed)
+    out.add(_brushed(0, 0, w, h, seed))
     trim_y = h - 9 if edge == "bottom" else 3
     out.add(rect(0, trim_y, w, 6, fill=linear(pic, 0, trim_y, 0, trim_y + 6,
                                               [(0, trim.light), (1, trim.shadow)])))
