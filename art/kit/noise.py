@@ -12,14 +12,17 @@ def rng(seed: int | str) -> random.Random:
 
 
 def blob(r: random.Random, cx: float, cy: float, rx: float, ry: float,
-         corners: int = 11, rough: float = 0.35) -> PathData:
-    """A closed irregular patch (peeled paint, a stain) around (cx, cy), smoothed by quadratic
-    curves through the midpoints of its jittered corners."""
+         corners: int = 11, rough: float = 0.35, jagged: bool = False) -> PathData:
+    """A closed irregular patch (a stain, a flake) around (cx, cy), smoothed by quadratic
+    curves through the midpoints of its jittered corners; `jagged` keeps the corners sharp
+    (broken paint, torn paper)."""
     pts: list[Point] = []
     for i in range(corners):
         a = 2 * math.pi * i / corners + r.uniform(-0.2, 0.2)
         k = 1 + r.uniform(-rough, rough)
         pts.append((cx + math.cos(a) * rx * k, cy + math.sin(a) * ry * k))
+    if jagged:
+        return PathData().poly(pts)
     d = PathData()
     mids = [((pts[i][0] + pts[(i + 1) % corners][0]) / 2,
              (pts[i][1] + pts[(i + 1) % corners][1]) / 2) for i in range(corners)]
