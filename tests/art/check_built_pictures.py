@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Checks the built content root against the drawings under art/: every declared picture is
 there, a PNG of its declared size, each atlas has its Sprite/<atlas>.json, and a second run of
-the art step (on a copy of the content root) renders nothing."""
+the art step (on a copy of the content root) runs and renders nothing."""
 from __future__ import annotations
 
 import argparse
@@ -51,9 +51,10 @@ def check_incremental(source: Path, content: Path) -> list[str]:
         shutil.copytree(build_art.work_dir(content), build_art.work_dir(copy))
         ctx = load_build_content().Context(source, copy)
         report = build_art.build(ctx)
-        if report.rendered or ctx.written:
-            return [f"a second run rendered {len(report.rendered)} picture(s) "
-                    f"({', '.join(report.rendered[:5])}) and wrote {ctx.written} file(s)"]
+        if report.built or ctx.written:
+            return [f"a second run ran {len(report.built)} drawing(s) "
+                    f"({', '.join(report.built[:5])}), rendered {len(report.rendered)} and "
+                    f"wrote {ctx.written} file(s)"]
     return []
 
 

@@ -2,6 +2,7 @@
 from __future__ import annotations
 
 import json
+import shutil
 import tempfile
 import textwrap
 import unittest
@@ -27,17 +28,17 @@ def drawing(size: str, body: str) -> str:
 
 
 PLATE = drawing("(40, 30)", 'pic.add(rect(0, 0, 40, 30, fill="#2f3a4a"))\n')
-DISC = drawing("(24, 24)", 'pic.add(circle(12, 12, 10, fill="#c9a14a"))\n')
+DISC = drawing("(24, 24)", 'from kit.fixture import RIM\npic.add(circle(12, 12, 10, fill=RIM))\n')
 
 
 class Fixture:
-    """A repository holding the real kit and a few drawings, and a content root to build."""
+    """A repository holding a copy of the kit and a few drawings, and a content root."""
 
     def __init__(self, folder: Path):
         self.repo = folder / "repo"
         self.art = self.repo / "art"
-        self.art.mkdir(parents=True)
-        (self.art / "kit").symlink_to(REPO / "art" / "kit", target_is_directory=True)
+        shutil.copytree(REPO / "art" / "kit", self.art / "kit")
+        self.kit_part('RIM = "#c9a14a"\n')
         self.out = folder / "build" / "content"
         self.add("parts", "plate", PLATE)
         self.add("items", "disc", DISC)
@@ -47,6 +48,9 @@ class Fixture:
         path.parent.mkdir(parents=True, exist_ok=True)
         path.write_text(source, encoding="utf-8")
         return path
+
+    def kit_part(self, source: str) -> None:
+        (self.art / "kit" / "fixture.py").write_text(source, encoding="utf-8")
 
     def build(self, jobs: int = 2):
         ctx = CONTEXT(self.repo, self.out)
@@ -77,23 +81,33 @@ class PipelineTest(unittest.TestCase):
         kept = build_art.work_dir(self.fixture.out) / "svg" / "parts" / "plate.svg"
         self.assertTrue(kept.read_text().startswith("<svg"))
 
-    def test_only_what_changed_is_rendered_again(self):
+    def test_only_what_changed_is_run_and_rendered_again(self):
         self.fixture.build()
+        fixture = self.fixture
         cases = [
-            ("nothing changed", lambda: None, []),
-            ("a drawing edited", lambda: self.fixture.add(
-                "parts", "plate", PLATE.replace("#2f3a4a", "#56657a")), ["parts/plate"]),
-            ("a picture deleted", lambda: (self.fixture.out / "Sprite/items/disc.png").unlink(),
-             ["items/disc"]),
-            ("a drawing added", lambda: self.fixture.add("parts", "disc2", DISC), ["parts/disc2"]),
+            ("nothing changed", lambda: None, [], []),
+            ("a drawing edited", lambda: fixture.add(
+                "parts", "plate", PLATE.replace("#2f3a4a", "#56657a")),
+             ["parts/plate"], ["parts/plate"]),
+            ("a picture deleted", lambda: (fixture.out / "Sprite/items/disc.png").unlink(),
+             ["items/disc"], ["items/disc"]),
+            ("the kit changed, no picture did", lambda: fixture.kit_part(
+                '# the rim of the disc\nRIM = "#c9a14a"\n'), ["items/disc", "parts/plate"], []),
+            ("the kit changed one picture", lambda: fixture.kit_part('RIM = "#b3312c"\n'),
+             ["items/disc", "parts/plate"], ["items/disc"]),
+            ("its SVG deleted", lambda: (build_art.work_dir(fixture.out) /
+                                         "svg/parts/plate.svg").unlink(), ["parts/plate"], []),
+            ("a drawing added", lambda: fixture.add("parts", "disc2", DISC),
+             ["parts/disc2"], ["parts/disc2"]),
         ]
-        for what, change, expected in cases:
+        for what, change, built, rendered in cases:
             with self.subTest(what):
                 change()
-                report, ctx = self.fixture.build()
-                self.assertEqual(report.rendered, expected)
-                self.assertEqual(ctx.written, len(expected))
-                pictures = {p.resolve() for p in (self.fixture.out / "Sprite").rglob("*.png")}
+                report, ctx = fixture.build()
+                self.assertEqual(sorted(report.built), built)
+                self.assertEqual(report.rendered, rendered)
+                self.assertEqual(ctx.written, len(rendered))
+                pictures = {p.resolve() for p in (fixture.out / "Sprite").rglob("*.png")}
                 self.assertLessEqual(pictures, ctx.owned)
 
     def test_a_removed_drawing_takes_its_svg_and_cache_entry_along(self):
@@ -135,7 +149,7 @@ class PipelineTest(unittest.TestCase):
             self.fixture.build()
         (self.fixture.art / "parts" / "huge.py").unlink()
         report, _ = self.fixture.build()
-        self.assertEqual(report.rendered, [])
+        self.assertEqual(report.built, [])
 
     def test_the_step_fails_the_content_build_with_the_drawing_named(self):
         path = self.fixture.add("parts", "broken", drawing("(10, 10)", "1 / 0\n"))

@@ -6,6 +6,7 @@ kit lives in art/kit/ and is imported as `kit`.
 """
 from __future__ import annotations
 
+import hashlib
 import importlib.util
 import re
 import shutil
@@ -147,3 +148,40 @@ def png_size(data: bytes) -> tuple[int, int] | None:
     if len(data) < 24 or not data.startswith(PNG_SIGNATURE) or data[12:16] != b"IHDR":
         return None
     return int.from_bytes(data[16:20], "big"), int.from_bytes(data[20:24], "big")
+
+
+def kit_digest(art_root: Path) -> str:
+    """A hash of everything a drawing's SVG depends on besides its own file: the kit, this
+    module and the density. Drawings are deterministic (their randomness is seeded), so a
+    drawing whose file and kit digest are unchanged makes the same SVG."""
+    digest = hashlib.sha256(f"density {RENDER_DENSITY}\n".encode())
+    digest.update(Path(__file__).read_bytes())
+    for path in sorted((art_root / KIT_FOLDER).rglob("*.py")):
+        digest.update(str(path.relative_to(art_root)).encode() + b"\0" + path.read_bytes())
+    return digest.hexdigest()
+
+
+def source_digest(kit: str, drawing: Drawing) -> str:
+    return hashlib.sha256(kit.encode() + drawing.source.read_bytes()).hexdigest()
+
+
+def svg_digest(svg: str) -> str:
+    return hashlib.sha256(svg.encode("utf-8")).hexdigest()
+
+
+def make_picture(drawing: Drawing, art_root: Path,
+                 rendered_svg: str | None) -> tuple[BuiltDrawing, bytes | None]:
+    """Builds a drawing's SVG and renders it, unless its SVG's digest is `rendered_svg` (the
+    picture already there came from the same SVG): then the PNG is None. This is the work of
+    one process of the build's pool."""
+    built = build_svg(drawing, art_root)
+    if svg_digest(built.svg) == rendered_svg:
+        return built, None
+    try:
+        data = render_png(built.svg)
+    except ArtError as error:
+        raise ArtError(f"{drawing.source}: {error}") from None
+    if png_size(data) != built.pixel_size:
+        raise ArtError(f"{drawing.source}: rendered {png_size(data)}, "
+                       f"expected {built.pixel_size}")
+    return built, data

@@ -1,34 +1,36 @@
 """Content build step: renders every drawing under art/ into Sprite/<atlas>/<name>.png.
 
-Each drawing's SVG is built in Python from the kit, then rendered by rsvg-convert, several at
-once. A picture is rendered again only when its SVG (or the renderer) changed or its PNG is
-gone: the SVG's hash is kept in <content root>-art/rendered.json, next to the generated SVGs
-(<content root>-art/svg/<atlas>/<name>.svg), which are there to be looked at.
+A pool of processes builds each drawing's SVG from the kit and renders it with rsvg-convert.
+Work is skipped at two levels, recorded in <content root>-art/rendered.json:
+- a drawing whose file, kit and renderer are unchanged, and whose PNG and SVG are there, is
+  not even run;
+- a drawing that is run but makes the same SVG as the PNG already there is not rendered.
+The SVGs are kept in <content root>-art/svg/<atlas>/<name>.svg, to be looked at.
 """
 from __future__ import annotations
 
-import hashlib
 import json
 import os
 import sys
 import time
-from concurrent.futures import ThreadPoolExecutor
+from concurrent.futures import ProcessPoolExecutor
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
 import art_sources  # noqa: E402
-from art_sources import (ATLASES, ArtError, BuiltDrawing, build_svg, find_drawings,  # noqa: E402
-                         png_size, render_png, renderer_version)
+from art_sources import (ATLASES, ArtError, Drawing, find_drawings, kit_digest,  # noqa: E402
+                         make_picture, renderer_version, source_digest, svg_digest, use_kit)
 
 CACHE_NAME = "rendered.json"
 
 
 class Report:
-    """What a build did: how many drawings there are and which were rendered."""
+    """What a build did: how many drawings there are, which were run and which rendered."""
 
     def __init__(self):
         self.total = 0
+        self.built: list[str] = []
         self.rendered: list[str] = []
         self.seconds = 0.0
 
@@ -39,7 +41,7 @@ def work_dir(out: Path) -> Path:
 
 
 def render_jobs() -> int:
-    """How many pictures render at once: every core this process may use, unless
+    """How many processes build and render at once: every core this process may use, unless
     VELMORA_ART_JOBS says otherwise."""
     asked = os.environ.get("VELMORA_ART_JOBS", "")
     if asked.isdigit() and int(asked) > 0:
@@ -56,11 +58,7 @@ def atlas_file(atlas: str) -> dict:
     return content
 
 
-def _digest(svg: str) -> str:
-    return hashlib.sha256(svg.encode("utf-8")).hexdigest()
-
-
-def _load_cache(path: Path, renderer: str) -> dict[str, str]:
+def _load_cache(path: Path, renderer: str) -> dict[str, dict]:
     try:
         cache = json.loads(path.read_text(encoding="utf-8"))
     except (OSError, ValueError):
@@ -68,7 +66,9 @@ def _load_cache(path: Path, renderer: str) -> dict[str, str]:
     if not isinstance(cache, dict) or cache.get("renderer") != renderer:
         return {}
     pictures = cache.get("pictures")
-    return dict(pictures) if isinstance(pictures, dict) else {}
+    if not isinstance(pictures, dict):
+        return {}
+    return {k: v for k, v in pictures.items() if isinstance(v, dict)}
 
 
 def _write_if_changed(path: Path, text: str) -> None:
@@ -80,39 +80,22 @@ def _write_if_changed(path: Path, text: str) -> None:
     os.replace(tmp, path)
 
 
-def _keep_svgs(folder: Path, built: list[BuiltDrawing]) -> None:
-    wanted = set()
-    for item in built:
-        path = folder / item.drawing.atlas / f"{item.drawing.name}.svg"
-        wanted.add(path)
-        _write_if_changed(path, item.svg)
-    if folder.is_dir():
-        for path in folder.rglob("*.svg"):
-            if path not in wanted:
-                path.unlink()
+def _svg_file(work: Path, drawing: Drawing) -> Path:
+    return work / "svg" / drawing.atlas / f"{drawing.name}.svg"
 
 
-def _render(item: BuiltDrawing) -> bytes:
-    try:
-        data = render_png(item.svg)
-    except ArtError as error:
-        raise ArtError(f"{item.drawing.source}: {error}") from None
-    if png_size(data) != item.pixel_size:
-        raise ArtError(f"{item.drawing.source}: rendered {png_size(data)}, "
-                       f"expected {item.pixel_size}")
-    return data
+def _remove_stale_svgs(work: Path, drawings: list[Drawing]) -> None:
+    wanted = {_svg_file(work, d) for d in drawings}
+    for path in (work / "svg").rglob("*.svg") if (work / "svg").is_dir() else []:
+        if path not in wanted:
+            path.unlink()
 
 
-def _build_all(art_root: Path) -> list[BuiltDrawing]:
-    built, problems = [], []
-    for drawing in find_drawings(art_root):
-        try:
-            built.append(build_svg(drawing, art_root))
-        except ArtError as error:
-            problems.append(str(error))
-    if problems:
-        raise ArtError("\n".join(problems))
-    return built
+def _area(entry: dict | None) -> float:
+    size = entry.get("size") if entry else None
+    if isinstance(size, list) and len(size) == 2:
+        return size[0] * size[1]
+    return float("inf")       # never built: it may well be big
 
 
 def build(ctx, jobs: int | None = None) -> Report:
@@ -122,44 +105,57 @@ def build(ctx, jobs: int | None = None) -> Report:
     report = Report()
     if not art_root.is_dir():
         return report
-    built = _build_all(art_root)
-    report.total = len(built)
+    drawings = find_drawings(art_root)
+    report.total = len(drawings)
     renderer = renderer_version()
     work = work_dir(ctx.out)
     cache_path = work / CACHE_NAME
     cache = _load_cache(cache_path, renderer)
-    _keep_svgs(work / "svg", built)
+    kit = kit_digest(art_root)
 
     todo = []
-    for item in built:
-        target = ctx.own(item.drawing.sprite)
-        if cache.get(item.drawing.key) == _digest(item.svg) and target.is_file():
+    for drawing in drawings:
+        target = ctx.own(drawing.sprite)
+        entry = cache.get(drawing.key)
+        source = source_digest(kit, drawing)
+        have_png = target.is_file()
+        if (entry and entry.get("source") == source and have_png
+                and _svg_file(work, drawing).is_file()):
             continue
-        todo.append(item)
-
+        todo.append((drawing, source, entry.get("svg") if entry and have_png else None))
     # The biggest pictures take longest: start them first, so the small ones fill in after.
-    todo.sort(key=lambda item: -item.size[0] * item.size[1])
-    problems = []
-    with ThreadPoolExecutor(max_workers=jobs or render_jobs()) as pool:
-        # Each render is its own rsvg-convert process; the threads only wait on them.
-        futures = [(item, pool.submit(_render, item)) for item in todo]
-        for item, future in futures:
-            try:
-                ctx.write_bytes(item.drawing.sprite, future.result())
-            except ArtError as error:
-                problems.append(str(error))
-                cache.pop(item.drawing.key, None)
-                continue
-            cache[item.drawing.key] = _digest(item.svg)
-            report.rendered.append(item.drawing.key)
+    todo.sort(key=lambda item: -_area(cache.get(item[0].key)))
 
-    current = {item.drawing.key for item in built}
+    problems = []
+    if todo:
+        workers = min(jobs or render_jobs(), len(todo))
+        with ProcessPoolExecutor(max_workers=workers, initializer=use_kit,
+                                 initargs=(art_root,)) as pool:
+            futures = [(drawing, source, pool.submit(make_picture, drawing, art_root, rendered))
+                       for drawing, source, rendered in todo]
+            for drawing, source, future in futures:
+                try:
+                    built, png = future.result()
+                except ArtError as error:
+                    problems.append(str(error))
+                    cache.pop(drawing.key, None)
+                    continue
+                report.built.append(drawing.key)
+                _write_if_changed(_svg_file(work, drawing), built.svg)
+                if png is not None:
+                    ctx.write_bytes(drawing.sprite, png)
+                    report.rendered.append(drawing.key)
+                cache[drawing.key] = {"source": source, "svg": svg_digest(built.svg),
+                                      "size": list(built.size)}
+
+    _remove_stale_svgs(work, drawings)
+    current = {d.key for d in drawings}
     _write_if_changed(cache_path, json.dumps(
         {"renderer": renderer,
-         "pictures": {k: v for k, v in sorted(cache.items()) if k in current}}, indent=0) + "\n")
-
+         "pictures": {k: v for k, v in sorted(cache.items()) if k in current}},
+        indent=0) + "\n")
     for atlas in ATLASES:
-        if any(item.drawing.atlas == atlas for item in built):
+        if any(d.atlas == atlas for d in drawings):
             ctx.write_text(f"Sprite/{atlas}.json", json.dumps(atlas_file(atlas)) + "\n")
 
     report.seconds = time.monotonic() - started
