@@ -5,7 +5,8 @@ rectangles of kit.layout, to judge whether they read as one game. Build the cont
     mockup.py --content build/content --screen game --out /tmp/game.png
     mockup.py --content build/content --screen start --out /tmp/start.png
 
-Screens: game (room, header, footer, item popup, message), start, confirm, curtain (shut).
+Screens: game (room, header, footer, item popup, remark), narration, start, confirm,
+curtain (shut).
 
 Pictures not drawn yet (the room, item icons) are stood in for by kit drawings.
 """
@@ -94,7 +95,8 @@ def cell_rect(index: int):
     return (x + index * (layout.CELL_SIZE + layout.CELL_SPACING), y, size, size)
 
 
-def game_screen(s: Screen) -> None:
+def bars(s: Screen) -> None:
+    """The room with the header and the footer around it."""
     s.image("room", layout.ROOM)
     s.part("bg_header", layout.HEADER)
     s.text("Morgue", layout.ROOM_NAME, 22, weight="bold")
@@ -114,6 +116,10 @@ def game_screen(s: Screen) -> None:
     s.part("bt_left", layout.LEFT_BUTTON)
     s.part("bt_back", layout.BACK_BUTTON)
     s.part("bt_right", layout.RIGHT_BUTTON)
+
+
+def game_screen(s: Screen) -> None:
+    bars(s)
     x, y, w, h = layout.ROOM
     s.body.append(f'<rect x="{x}" y="{y}" width="{w}" height="{h}" fill="#000" opacity="0.55"/>')
     s.part("Frame02", layout.ITEM_POPUP_FRAME)
@@ -121,6 +127,12 @@ def game_screen(s: Screen) -> None:
     s.part("bt_close", layout.CLOSE_BUTTON)
     s.part("bg_message", layout.MESSAGE_BOX)
     s.text("You got the brass key.", layout.MESSAGE_TEXT, 28)
+
+
+def narration_screen(s: Screen) -> None:
+    bars(s)
+    s.part("bg_narration", layout.MESSAGE_BOX)
+    s.text("Somewhere above, a door swings shut.", layout.MESSAGE_TEXT, 28, "#cfd9cf")
 
 
 def start_screen(s: Screen) -> None:
@@ -157,8 +169,8 @@ def curtain_screen(s: Screen) -> None:
     s.part("curtain_right", (750 - width, 0, width, height))
 
 
-SCREENS = {"game": game_screen, "start": start_screen, "confirm": confirm_screen,
-           "curtain": curtain_screen}
+SCREENS = {"game": game_screen, "narration": narration_screen, "start": start_screen,
+           "confirm": confirm_screen, "curtain": curtain_screen}
 
 
 def main() -> int:

@@ -32,7 +32,7 @@ def narration_band(pic: Picture) -> El:
     """A band of dark for the narrator's voice: no box, edges fading, a rule above and below
     with a small diamond in the middle."""
     w, h = pic.width, pic.height
-    fade = linear(pic, 0, 0, w, 0, [(0, INK, 0), (0.12, INK, 0.88), (0.88, INK, 0.88),
+    fade = linear(pic, 0, 0, w, 0, [(0, INK, 0), (0.12, INK, 0.93), (0.88, INK, 0.93),
                                     (1, INK, 0)])
     rules = linear(pic, 0, 0, w, 0, [(0, SAGE.base, 0), (0.2, SAGE.base, 0.8),
                                      (0.8, SAGE.base, 0.8), (1, SAGE.base, 0)])
