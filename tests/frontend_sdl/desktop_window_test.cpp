@@ -1,13 +1,18 @@
-// The window's frame loop with SDL's dummy video driver: keys, focus and the F12 screenshot.
+// The window's frame loop with SDL's dummy video driver: keys, focus, quitting, the F12
+// screenshot, and drawing only the frames that changed.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <vector>
 
 #include "platform/backend/sdl/desktop_window.h"
 #include "platform/engine/engine.h"
+#include "platform/render/text_label.h"
+#include "platform/scene/node.h"
 #include "platform/runtime/runtime.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
@@ -55,10 +60,12 @@ TEST(DesktopWindow, KeysFocusAndScreenshotThroughTheFrameLoop) {
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);
     LogCapture log;
-    window->Run(engine, app, engine.Service<InputQueue>(), dir.path() / "shots");
+    window->Run(engine, app, engine.Service<InputQueue>(), {dir.path() / "shots"});
 
     EXPECT_TRUE(app.backKeyDown()) << "Escape is the back key";
-    EXPECT_EQ(events, (std::vector<AppEvent>{AppEvent::FocusLost, AppEvent::FocusGained}));
+    // The close button ends the game as a phone sends an app away: focus lost, paused.
+    EXPECT_EQ(events, (std::vector<AppEvent>{AppEvent::FocusLost, AppEvent::FocusGained, AppEvent::FocusLost,
+                                             AppEvent::Paused}));
     std::vector<std::filesystem::path> shots;
     for (const auto& entry : std::filesystem::directory_iterator(dir.path() / "shots")) shots.push_back(entry.path());
     ASSERT_EQ(shots.size(), 1u);
@@ -71,6 +78,57 @@ TEST(DesktopWindow, KeysFocusAndScreenshotThroughTheFrameLoop) {
     SurfacePtr rgba(SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_ARGB8888, 0));
     const Uint32 pixel = static_cast<const Uint32*>(rgba->pixels)[37 * rgba->pitch / 4 + 715];
     EXPECT_EQ(pixel & 0xFFFFFF, 0x00FF00u) << std::hex << pixel;
+  }
+  window.reset();
+  unsetenv("SDL_VIDEODRIVER");
+}
+
+// Runs `step(frame)` at the end of every frame's systems, frame counted from 1.
+class EachFrame : public FrameSystem {
+ public:
+  explicit EachFrame(std::function<void(int)> step) : step_(std::move(step)) {}
+  void Tick(Engine&) override { step_(++frame_); }
+
+ private:
+  std::function<void(int)> step_;
+  int frame_ = 0;
+};
+
+TEST(DesktopWindow, DrawsAFrameOnlyWhenItLooksDifferentAndKeepsTicking) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  TempDir dir;
+  dir.Write("Scenes/Still.json", R"({"nodes": [
+    {"name": "Main Camera", "position": [0, 0, -10], "components": [{"type": "Camera", "clearScreen": true}]},
+    {"name": "Label", "components": [{"type": "TextLabel", "text": "still", "fontSize": 30, "worldWidth": 300}]}]})");
+  auto window = DesktopWindow::Open("Velmora", false);
+  ASSERT_TRUE(window);
+  {
+    Engine engine(dir.path());
+    InstallRuntime(engine, RuntimeServices::ForTests());
+    window->graphics().Install(engine);
+    ASSERT_TRUE(engine.scenes().LoadSceneNow("Still"));
+    auto& app = engine.Service<AppServices>();
+    constexpr int kFrames = 40;
+    EachFrame script([&](int frame) {
+      // The same text written again is no change; a new text is, once.
+      if (frame == 10) engine.Find("Label")->GetComponent<TextLabel>()->text = "still";
+      if (frame == 20) engine.Find("Label")->GetComponent<TextLabel>()->text = "moved on";
+      if (frame == 30) {
+        SDL_Event exposed = WindowEvent(SDL_WINDOWEVENT_EXPOSED);
+        SDL_PushEvent(&exposed);
+      }
+      if (frame == kFrames) app.RequestQuit();
+    });
+    engine.AddSystem(FramePhase::Late, script);
+    const auto start = std::chrono::steady_clock::now();
+    const FrameCounts counts = window->Run(engine, app, engine.Service<InputQueue>(), {dir.path()});
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    engine.RemoveSystem(script);
+
+    EXPECT_EQ(counts.run, static_cast<uint64_t>(kFrames));
+    EXPECT_EQ(counts.presented, 3u) << "the first frame, the new text, the uncovered window";
+    EXPECT_GE(took.count(), (kFrames - 1) / 60.0) << "never faster than 60 frames a second";
+    EXPECT_NEAR(engine.clock().unscaledTime(), took.count(), 0.15) << "the game's time follows the wall clock";
   }
   window.reset();
   unsetenv("SDL_VIDEODRIVER");
