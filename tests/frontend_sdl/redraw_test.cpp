@@ -15,16 +15,14 @@
 #include "platform/resources/resource_store.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene/node.h"
+#include "support/named_case.h"
 
 namespace velmora::platform {
 namespace {
 
-struct Change {
-  const char* name;
+struct Change : velmora::testing::NamedCase {
   std::function<void(DrawList&, std::string& text)> apply;
 };
-
-void PrintTo(const Change& change, std::ostream* out) { *out << change.name; }
 
 class PresentedFrameChange : public ::testing::TestWithParam<Change> {};
 
