@@ -191,6 +191,7 @@ int RunVelmora(const Options& options) {
                  " --content tests/fixtures/gallery --scene Gallery)\n";
     return 1;
   }
+  platform::LogInfo("start: scene " + start->scene + " of " + start->contentDir.string());
   return options.headless ? RunHeadless(options, *start) : RunWindowed(options, *start);
 }
 
