@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -127,8 +128,10 @@ int RunWindowed(const Options& options, const StartPoint& start) {
     return 1;
   }
   if (!video.showsWindows()) {
-    std::cerr << "velmora: the video driver \"" << video.driver()
-              << "\" shows no window, so the game would run unseen; use --headless to run without a window\n";
+    // SDL falls back to a driver without windows when it finds no display.
+    const char* why = std::getenv("SDL_VIDEODRIVER") != nullptr ? "SDL_VIDEODRIVER asks for it" : "no display could be opened";
+    std::cerr << "velmora: SDL's video driver is \"" << video.driver() << "\" (" << why
+              << "), which shows no window: the game would run unseen; use --headless to run without a window\n";
     return 2;
   }
   auto mixer = std::make_unique<platform::SdlMixer>();
