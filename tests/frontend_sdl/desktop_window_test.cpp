@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "platform/backend/sdl/desktop_window.h"
@@ -83,55 +84,83 @@ TEST(DesktopWindow, KeysFocusAndScreenshotThroughTheFrameLoop) {
   unsetenv("SDL_VIDEODRIVER");
 }
 
-// Runs `step(frame)` at the end of every frame's systems, frame counted from 1.
-class EachFrame : public FrameSystem {
- public:
-  explicit EachFrame(std::function<void(int)> step) : step_(std::move(step)) {}
-  void Tick(Engine&) override { step_(++frame_); }
+// A window on a still scene (a camera and a label) whose frames a script drives: `step(frame)`
+// runs at the end of every frame's systems, frames counted from 1.
+class StillWindow : public ::testing::Test, public FrameSystem {
+ protected:
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    dir.Write("Scenes/Still.json", R"({"nodes": [
+      {"name": "Main Camera", "position": [0, 0, -10], "components": [{"type": "Camera", "clearScreen": true}]},
+      {"name": "Label", "components": [{"type": "TextLabel", "text": "still", "fontSize": 30, "worldWidth": 300}]}]})");
+    window = DesktopWindow::Open("Velmora", false);
+    ASSERT_TRUE(window);
+    engine = std::make_unique<Engine>(dir.path());
+    InstallRuntime(*engine, RuntimeServices::ForTests());
+    window->graphics().Install(*engine);
+    ASSERT_TRUE(engine->scenes().LoadSceneNow("Still"));
+    label = engine->Find("Label")->GetComponent<TextLabel>();
+  }
+  void TearDown() override {
+    engine.reset();
+    window.reset();
+    unsetenv("SDL_VIDEODRIVER");
+  }
+
+  FrameCounts Run(std::function<void(int)> script) {
+    step_ = std::move(script);
+    engine->AddSystem(FramePhase::Late, *this);
+    auto& app = engine->Service<AppServices>();
+    const FrameCounts counts = window->Run(*engine, app, engine->Service<InputQueue>(), {dir.path()});
+    engine->RemoveSystem(*this);
+    return counts;
+  }
+  void Quit() { engine->Service<AppServices>().RequestQuit(); }
+
+  TempDir dir;
+  std::unique_ptr<DesktopWindow> window;
+  std::unique_ptr<Engine> engine;
+  TextLabel* label = nullptr;
 
  private:
+  void Tick(Engine&) override { step_(++frame_); }
+
   std::function<void(int)> step_;
   int frame_ = 0;
 };
 
-TEST(DesktopWindow, DrawsAFrameOnlyWhenItLooksDifferentAndKeepsTicking) {
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
-  TempDir dir;
-  dir.Write("Scenes/Still.json", R"({"nodes": [
-    {"name": "Main Camera", "position": [0, 0, -10], "components": [{"type": "Camera", "clearScreen": true}]},
-    {"name": "Label", "components": [{"type": "TextLabel", "text": "still", "fontSize": 30, "worldWidth": 300}]}]})");
-  auto window = DesktopWindow::Open("Velmora", false);
-  ASSERT_TRUE(window);
-  {
-    Engine engine(dir.path());
-    InstallRuntime(engine, RuntimeServices::ForTests());
-    window->graphics().Install(engine);
-    ASSERT_TRUE(engine.scenes().LoadSceneNow("Still"));
-    auto& app = engine.Service<AppServices>();
-    constexpr int kFrames = 40;
-    EachFrame script([&](int frame) {
-      // The same text written again is no change; a new text is, once.
-      if (frame == 10) engine.Find("Label")->GetComponent<TextLabel>()->text = "still";
-      if (frame == 20) engine.Find("Label")->GetComponent<TextLabel>()->text = "moved on";
-      if (frame == 30) {
-        SDL_Event exposed = WindowEvent(SDL_WINDOWEVENT_EXPOSED);
-        SDL_PushEvent(&exposed);
-      }
-      if (frame == kFrames) app.RequestQuit();
-    });
-    engine.AddSystem(FramePhase::Late, script);
-    const auto start = std::chrono::steady_clock::now();
-    const FrameCounts counts = window->Run(engine, app, engine.Service<InputQueue>(), {dir.path()});
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    engine.RemoveSystem(script);
+TEST_F(StillWindow, DrawsAFrameOnlyWhenItLooksDifferentAndKeepsTicking) {
+  constexpr int kFrames = 40;
+  const auto start = std::chrono::steady_clock::now();
+  const FrameCounts counts = Run([&](int frame) {
+    // The same text written again is no change; a new text is, once.
+    if (frame == 10) label->text = "still";
+    if (frame == 20) label->text = "moved on";
+    if (frame == 30) {
+      SDL_Event exposed = WindowEvent(SDL_WINDOWEVENT_EXPOSED);
+      SDL_PushEvent(&exposed);
+    }
+    if (frame == kFrames) Quit();
+  });
+  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+  EXPECT_EQ(counts.run, static_cast<uint64_t>(kFrames));
+  EXPECT_EQ(counts.presented, 3u) << "the first frame, the new text, the uncovered window";
+  EXPECT_GE(took.count(), (kFrames - 1) / 60.0) << "never faster than 60 frames a second";
+  EXPECT_NEAR(engine->clock().unscaledTime(), took.count(), 0.15) << "the game's time follows the wall clock";
+}
 
-    EXPECT_EQ(counts.run, static_cast<uint64_t>(kFrames));
-    EXPECT_EQ(counts.presented, 3u) << "the first frame, the new text, the uncovered window";
-    EXPECT_GE(took.count(), (kFrames - 1) / 60.0) << "never faster than 60 frames a second";
-    EXPECT_NEAR(engine.clock().unscaledTime(), took.count(), 0.15) << "the game's time follows the wall clock";
-  }
-  window.reset();
-  unsetenv("SDL_VIDEODRIVER");
+TEST_F(StillWindow, AHiddenWindowDrawsNothingAndIsDrawnWhenShownAgain) {
+  const FrameCounts counts = Run([&](int frame) {
+    if (frame == 5) SDL_HideWindow(window->sdlWindow());
+    if (frame == 10) label->text = "typed";
+    if (frame == 12) label->text = "typed on";
+    if (frame == 20) SDL_ShowWindow(window->sdlWindow());
+    if (frame == 30) Quit();
+  });
+  EXPECT_EQ(counts.run, 30u);
+  // The first frame, the first one shown again and the one the window's SHOWN event asks for;
+  // none for the two changes while hidden.
+  EXPECT_EQ(counts.presented, 3u);
 }
 
 }  // namespace

@@ -169,7 +169,6 @@ void DesktopWindow::Handle(const SDL_Event& event, AppServices& services, SdlInp
         case SDL_WINDOWEVENT_RESTORED:
           state.paused = false;
           services.Notify(AppEvent::Resumed);
-          state.redraw = true;
           break;
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_EXPOSED: state.redraw = true; break;
@@ -217,16 +216,20 @@ FrameCounts DesktopWindow::Run(Engine& engine, AppServices& services, InputQueue
     const double now = Seconds();
     engine.Tick(pacer.BeginFrame(now));
     ++counts.run;
-    if (state.screenshotWanted) state.redraw = true;
-    if (state.redraw) graphics_->ForgetDrawnFrame();
-    if (graphics_->PrepareFrame(engine, OutputLetterbox())) {
-      graphics_->DrawPreparedFrame();
-      if (state.screenshotWanted) SaveScreenshot(options.screenshotDir);
-      SDL_RenderPresent(renderer_.get());
-      ++counts.presented;
+    if ((SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0) {
+      // Nobody sees a frame now; the first one shown again is drawn whatever it shows.
+      state.redraw = true;
+    } else {
+      if (state.screenshotWanted || state.redraw) graphics_->ForgetDrawnFrame();
+      if (graphics_->PrepareFrame(engine, OutputLetterbox())) {
+        graphics_->DrawPreparedFrame();
+        if (state.screenshotWanted) SaveScreenshot(options.screenshotDir);
+        SDL_RenderPresent(renderer_.get());
+        ++counts.presented;
+      }
+      state.redraw = false;
+      state.screenshotWanted = false;
     }
-    state.redraw = false;
-    state.screenshotWanted = false;
     stats.Count(counts, Seconds());
   }
   // Closing the window ends the game as a phone ends an app it sent away: focus goes, the app

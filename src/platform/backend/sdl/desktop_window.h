@@ -57,11 +57,12 @@ class DesktopWindow {
   ~DesktopWindow();
 
   SdlGraphics& graphics() { return *graphics_; }
+  SDL_Window* sdlWindow() const { return window_.get(); }
 
   // Runs frames until the window closes or the game asks to quit. The game ticks at the pace of
   // FramePacer; a frame is drawn only when it looks different from the one on screen (or the
-  // window lost its picture), and between frames the program sleeps until an event or the next
-  // frame. Before returning, the game loses focus and pauses, as a phone app does when sent
+  // window lost its picture) and the window is not hidden or minimized, and between frames the
+  // program sleeps until an event or the next frame. Before returning, the game loses focus and pauses, as a phone app does when sent
   // away, so it saves then. The engine must have been installed into graphics() and have its
   // services.
   FrameCounts Run(Engine& engine, AppServices& services, InputQueue& input, const WindowRunOptions& options);
