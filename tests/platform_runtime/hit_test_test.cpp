@@ -5,6 +5,7 @@
 #include "platform/scene/layers.h"
 #include "runtime_fixture.h"
 #include "support/allocation_count.h"
+#include "support/named_case.h"
 
 namespace velmora::platform {
 namespace {
@@ -68,8 +69,7 @@ TEST_F(HitTest, InactiveDisabledAndDestroyedCollidersAreSkipped) {
   EXPECT_EQ(Names({0.0f, 0.0f}, "SubRoom").size(), 3u);
 }
 
-struct ShapeCase {
-  const char* name;
+struct ShapeCase : velmora::testing::NamedCase {
   Vec2 point;
   bool inside;
 };
