@@ -59,15 +59,20 @@ def preference_checks(script: Path) -> list[tuple[str, object]]:
     return checks
 
 
-def run_script(args, content: Path, user: Path, script: Path) -> list[str]:
-    command = [str(args.velmora), "--headless", "--content", str(content), "--data-dir", str(user),
-               "--config-dir", str(user), "--lang", args.lang, "--script", str(script)]
+def play(velmora: Path, content: Path, user: Path, lang: str, script: Path) -> tuple[int, str]:
+    """Runs one driver script in the program with `user` as its data and settings folder."""
+    command = [str(velmora), "--headless", "--content", str(content), "--data-dir", str(user),
+               "--config-dir", str(user), "--lang", lang, "--script", str(script)]
     result = subprocess.run(command, capture_output=True, text=True, timeout=120)
-    output = result.stdout + result.stderr
+    return result.returncode, result.stdout + result.stderr
+
+
+def run_script(args, content: Path, user: Path, script: Path) -> list[str]:
+    code, output = play(args.velmora, content, user, args.lang, script)
     print(f"--- {script.name}\n{output}", end="")
     faults = []
-    if result.returncode != 0:
-        faults.append(f"{script.name}: the program ended with {result.returncode}")
+    if code != 0:
+        faults.append(f"{script.name}: the program ended with {code}")
     for line in output.splitlines():
         if UNHANDLED in line:
             faults.append(f"{script.name}: a press reached no handler: {line.strip()}")
