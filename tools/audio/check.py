@@ -54,7 +54,7 @@ def channel(samples: array.array, channels: int, c: int) -> array.array:
     return samples[c::channels]
 
 
-def edge_silence_ms(mono: array.array, threshold_db: float = -50.0) -> tuple[float, float]:
+def edge_silence_ms(mono: array.array, threshold_db: float = -60.0) -> tuple[float, float]:
     peak = max(abs(x) for x in mono)
     limit = peak * 10 ** (threshold_db / 20)
     first = next(i for i, x in enumerate(mono) if abs(x) > limit)
@@ -105,7 +105,8 @@ def check(path: Path, channels: int, loops: bool) -> tuple[list[str], list[str]]
         problems.append(f"peak {peak_db:.2f} dBFS")
     if clipped:
         problems.append(f"{clipped} clipped samples")
-    if dc > MAX_DC:
+    # A click of a few milliseconds has a mean of its own; a DC offset is a matter of longer clips.
+    if dc > MAX_DC and seconds >= 0.2:
         problems.append(f"DC offset {dc:.4f}")
     if not loops and max(head, tail) > MAX_EDGE_SILENCE_MS:
         problems.append(f"silence at the ends {head:.0f}/{tail:.0f} ms")

@@ -13,28 +13,34 @@ import random
 import sys
 from pathlib import Path
 
+import loudness
 from kit import (Sound, Timeline, decay, encode, envelope, faded_ends, filt, loop_crossfaded, mix,
-                 noise, reverb, say, serial_of, sweep, synth, trimmed, without_dc, wobble)
+                 noise, reverb, say, serial_of, squeezed, sweep, synth, trimmed, without_dc, wobble)
 from parts import (CERAMIC, CHIME, COIN, GLASS, HEAVY_METAL, bubble, bubbles, creak, impact, knock,
                    ping, ring, rub, swell, thump, tick)
 
 REPO = Path(__file__).resolve().parents[2]
 QUALITY = 4  # Vorbis quality: clean for short mono effects, a few kB each
+LOUDEST_LUFS = -14.0  # the loudest 400 ms of any effect; the music sits at -16 LUFS
+TRIM_DB = -50.0  # what is left of a tail under this (relative to the peak) is cut, then faded
 
 
 class Recipe:
-    def __init__(self, make, peak_db: float, loop_seconds: float | None):
+    def __init__(self, make, peak_db: float, loop_seconds: float | None, squeeze: bool):
         self.make = make
         self.peak_db = peak_db
         self.loop_seconds = loop_seconds
+        self.squeeze = squeeze
 
 
 RECIPES: dict[str, Recipe] = {}
 
 
-def effect(name: str, peak_db: float = -3.0, loop_seconds: float | None = None):
+def effect(name: str, peak_db: float = -3.0, loop_seconds: float | None = None, squeeze: bool = False):
+    """Registers a recipe. `squeeze` compresses the finished effect gently: for sounds whose
+    body (a creak, a key's clicks) sits far under their sharpest transient."""
     def register(make):
-        RECIPES[name] = Recipe(make, peak_db, loop_seconds)
+        RECIPES[name] = Recipe(make, peak_db, loop_seconds, squeeze)
         return make
     return register
 
@@ -160,8 +166,8 @@ def open_drawer(rng):
     return room(line.sound(), 25, 25, -12)
 
 
-def lid_creak(rng, seconds, rates, body):
-    return swell(creak(rng, seconds, rates, body), 0.08, seconds - 0.12)
+def lid_creak(rng, seconds, rates, body, jitter=0.15):
+    return swell(creak(rng, seconds, rates, body, jitter), 0.08, seconds - 0.12)
 
 
 @effect("se_openbox1")
@@ -174,16 +180,16 @@ def open_box1(rng):
 @effect("se_openbox2")
 def open_box2(rng):
     latch = mix((impact(rng, 120, 0.12, 900), 0), (ring(900, 0.15, HEAVY_METAL), -8))
-    groan = lid_creak(rng, 1.0, [(0, 40), (0.4, 70), (1, 55)], [(300, 5, 0), (720, 8, -2), (1500, 10, -6)])
-    line = Timeline().add(latch, 0).add(groan, 0.12, -1).add(impact(rng, 80, 0.25, 400), 1.15, -1)
+    groan = lid_creak(rng, 1.0, [(0, 60), (0.4, 110), (1, 80)], [(300, 5, 0), (720, 8, -2), (1500, 10, -6)], 0.08)
+    line = Timeline().add(latch, 0, -3).add(groan, 0.12).add(impact(rng, 80, 0.25, 400), 1.15, -1)
     return room(line.sound(), 40, 35, -10)
 
 
-@effect("se_opentoilet")
+@effect("se_opentoilet", squeeze=True)
 def open_toilet(rng):
     scrape = swell(rub(rng, 0.25, 2500, "1o", 60, 0.6, "white"), 0.03)
-    clunk = mix((ring(1250, 0.15, CERAMIC), 0), (thump(200, 0.08), -4), (tick(rng, 3000), -8))
-    line = Timeline().add(scrape, 0, -4).add(clunk, 0.35)
+    clunk = mix((ring(1250, 0.25, CERAMIC), 0), (thump(200, 0.1), -4), (tick(rng, 3000), -8))
+    line = Timeline().add(scrape, 0).add(clunk, 0.35)
     return room(line.sound(), 30, 40, -10)
 
 
@@ -306,12 +312,12 @@ def horror(rng):
     seconds = 3.0
     cluster = mix((synth(seconds, "sawtooth", 55.0), 0), (synth(seconds, "sawtooth", 58.27), -1),
                   (synth(seconds, "triangle", 77.78), -3))
-    cluster = envelope(filt(cluster, "lowpass", 600), [(0, 0), (0.25, 1), (1.0, 0.6), (seconds, 0)])
+    cluster = envelope(filt(cluster, "lowpass", 600), [(0, 0), (0.25, 1), (1.0, 0.6), (2.6, 0)])
     screech = mix((synth(seconds, "sine", 1244.5), 0), (synth(seconds, "sine", 1318.5), 0))
-    screech = envelope(screech, [(0, 0), (0.8, 1), (seconds, 0)])
+    screech = envelope(screech, [(0, 0), (0.8, 1), (2.6, 0)])
     boom = decay(synth(0.6, "sine", "45:30"), 0.6, 0.005)
     line = Timeline().add(cluster, 0).add(screech, 0, -26).add(boom, 0, -2)
-    return room(line.sound(), 100, 80, -2, 40)
+    return room(line.sound(), 80, 70, -3, 40)
 
 
 @effect("se_liquid", peak_db=-4)
@@ -369,7 +375,7 @@ def switch1(rng):
     return mix((ping(3200, 0.008), 0), (tick(rng, 3000), -2), (ping(1400, 0.025), -4), (ping(420, 0.03), -8))
 
 
-@effect("se_switch2")
+@effect("se_switch2", squeeze=True)
 def switch2(rng):
     line = Timeline()
     at = 0.0
@@ -387,13 +393,13 @@ def key_pins(rng, count: int, seconds: float, pin_hz: float) -> Sound:
     line.add(scrape, 0, -18)
     for k in range(count):
         pin = mix((tick(rng, 5000, 0.002), 0), (ping(pin_hz * rng.uniform(0.95, 1.05), 0.006), -3))
-        line.add(pin, (k + rng.uniform(0.2, 0.8)) * seconds / count, -8 + k)
+        line.add(pin, (k + rng.uniform(0.2, 0.8)) * seconds / count, -5 + k)
     return line.sound()
 
 
 @effect("se_key1")
 def key1(rng):
-    turn = mix((ping(2600, 0.02), 0), (ping(3900, 0.015), -4), (tick(rng, 3000), -3))
+    turn = mix((ping(2600, 0.035), 0), (ping(3900, 0.025), -4), (ping(1300, 0.03), -6), (tick(rng, 3000), -3))
     line = Timeline().add(key_pins(rng, 5, 0.2, 4200), 0).add(turn, 0.32)
     return room(line.sound(), 15, 20, -16)
 
@@ -418,23 +424,30 @@ def door_locked(rng):
     return room(mix((line.sound(), 0), (panel, -4)), 55, 35, -9)
 
 
-@effect("se_dooropen")
+@effect("se_dooropen", squeeze=True)
 def door_open(rng):
     latch = mix((impact(rng, 150, 0.08, 1100), 0), (ring(1000, 0.08, HEAVY_METAL), -8))
-    hinge = lid_creak(rng, 1.1, [(0, 60), (0.35, 140), (1, 90)], [(420, 8, 0), (980, 10, -3), (1650, 12, -7)])
+    hinge = lid_creak(rng, 1.1, [(0, 110), (0.35, 260), (1, 160)],
+                      [(700, 6, 0), (1400, 8, -2), (2600, 10, -5), (3900, 12, -9)], jitter=0.04)
     air = swell(filt(noise(1.1, "pink", rng), "lowpass", 500), 0.4)
-    line = Timeline().add(latch, 0).add(hinge, 0.1, -1).add(air, 0.15, -12)
+    line = Timeline().add(latch, 0, -6).add(hinge, 0.1).add(air, 0.15, -12)
     return room(line.sound(), 60, 40, -8)
 
 
 # ---- finishing --------------------------------------------------------------------------------
 
 def finish(recipe: Recipe, sound: Sound) -> Sound:
+    """DC out, silence trimmed and the ends faded (not for a loop: that would break its seam),
+    the peak set, then the level lowered where the effect would be louder than LOUDEST_LUFS: a
+    steady beep or hiss at a -3 dBFS peak would shout over everything else."""
+    if recipe.squeeze:
+        sound = squeezed(sound)
     if recipe.loop_seconds is not None:
-        # A loop keeps every sample: trimming or fading would break the seam.
-        return without_dc(sound).normalised(recipe.peak_db)
-    cleaned = trimmed(without_dc(filt(sound, "highpass", 20)))
-    return faded_ends(cleaned).normalised(recipe.peak_db)
+        shaped = without_dc(sound).normalised(recipe.peak_db)
+    else:
+        shaped = faded_ends(trimmed(without_dc(filt(sound, "highpass", 20)), TRIM_DB)).normalised(recipe.peak_db)
+    excess = loudness.momentary_max(shaped.samples, 1) - LOUDEST_LUFS
+    return shaped.db(-excess) if excess > 0 else shaped
 
 
 def make(name: str, out_dir: Path) -> Path:

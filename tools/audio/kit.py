@@ -107,6 +107,20 @@ def filt(sound: Sound, *fx) -> Sound:
     return out.scaled(1 / headroom)
 
 
+def squeezed(sound: Sound) -> Sound:
+    """Gentle compression (3:1 over the top 30 dB, 2 ms look-ahead): brings the body of a creak
+    or a key's clicks up towards its loudest transient, as a recording engineer would."""
+    peak = sound.peak()
+    if peak == 0:
+        return sound
+    level = 0.5 / peak
+    out = Sound.from_bytes(sox([*raw_format(), "-", *raw_format(), "-", "compand", "0.002,0.08",
+                                "6:-70,-70,-30,-20,0,-10", "0", "-90", "0.002"],
+                               sound.scaled(level).samples.tobytes()))
+    # compand's look-ahead delays the sound by 2 ms: take it back out.
+    return Sound(out.samples[round(0.002 * RATE):])
+
+
 _noise_banks: dict[str, Sound] = {}
 NOISE_BANK_SECONDS = 30.0
 
