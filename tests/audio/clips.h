@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,9 @@ struct Clip {
   std::filesystem::path path() const;
   std::string relative() const;  // "SE/se_button1.ogg"
 };
+
+// How a test names the clip it checks.
+inline void PrintTo(const Clip& clip, std::ostream* os) { *os << clip.relative(); }
 
 std::filesystem::path AudioRoot();
 // Every clip the code names, effects first, in the order of the id list.

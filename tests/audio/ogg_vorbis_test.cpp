@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "audio/clips.h"
@@ -30,6 +31,8 @@ struct Fault {
   std::function<void(std::string&)> plant;
   const char* error;  // part of the expected message
 };
+
+void PrintTo(const Fault& fault, std::ostream* os) { *os << fault.what; }
 
 class OggVorbisReader : public ::testing::TestWithParam<Fault> {
  protected:

@@ -207,10 +207,10 @@ def manhole(rng):
 
 def stream(rng: random.Random, seconds: float) -> Sound:
     """Tap water running into a basin."""
-    flow = mix((wobble(filt(noise(seconds, "pink", rng), "bandpass", 1800, "3o"), 12, 0.25, rng), 0),
-               (filt(noise(seconds, "white", rng), "highpass", 4000), -12),
-               (wobble(filt(noise(seconds, "brown", rng), "lowpass", 400), 4, 0.4, rng), -10))
-    return mix((flow, 0), (bubbles(rng, seconds, round(35 * seconds), 600, 2600), 2))
+    flow = mix((wobble(filt(noise(seconds, "pink", rng), "bandpass", 1500, "2.5o"), 12, 0.25, rng), 0),
+               (filt(noise(seconds, "white", rng), "highpass", 4000, "lowpass", 9000), -20),
+               (wobble(filt(noise(seconds, "brown", rng), "bandpass", 250, "1.5o"), 4, 0.4, rng), -10))
+    return mix((flow, 0), (bubbles(rng, seconds, round(45 * seconds), 600, 2600), 5))
 
 
 @effect("se_water_on", peak_db=-6, loop_seconds=3.0)
