@@ -454,7 +454,7 @@ def make(name: str, out_dir: Path) -> Path:
     recipe = RECIPES[name]
     sound = finish(recipe, recipe.make(random.Random(name)))
     path = out_dir / f"{name}.ogg"
-    encode(sound, path, QUALITY, serial_of(name))
+    encode(sound.samples, 1, path, QUALITY, serial_of(name))
     say(f"{name}: {sound.seconds:.2f} s, {path.stat().st_size // 1024} kB")
     return path
 

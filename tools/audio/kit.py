@@ -293,10 +293,10 @@ def loop_crossfaded(sound: Sound, loop_seconds: float, overlap_seconds: float) -
     return Sound(out)
 
 
-def encode(sound: Sound, path: Path, quality: float, serial: int) -> None:
-    """16-bit WAV through sox (with repeatable dither), then oggenc with a fixed stream serial so
-    that the file is the same on every run."""
-    wav = sox([*raw_format(), "-", "-t", "wav", "-b", "16", "-"], sound.samples.tobytes())
+def encode(samples: array.array, channels: int, path: Path, quality: float, serial: int) -> None:
+    """Float samples (interleaved when stereo) to 16-bit WAV through sox (with repeatable
+    dither), then oggenc with a fixed stream serial so that the file is the same on every run."""
+    wav = sox([*raw_format(channels), "-", "-t", "wav", "-b", "16", "-"], samples.tobytes())
     path.parent.mkdir(parents=True, exist_ok=True)
     run(["oggenc", "-Q", "-q", fmt(quality), "--serial", str(serial), "-o", str(path), "-"], wav)
 

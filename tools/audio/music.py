@@ -17,7 +17,7 @@ import sys
 from pathlib import Path
 
 import loudness
-from kit import RATE, fmt, raw_format, run, say, serial_of, sox
+from kit import RATE, encode, fmt, raw_format, run, say, serial_of, sox
 from score import write_midi
 
 REPO = Path(__file__).resolve().parents[2]
@@ -76,19 +76,13 @@ def master(loop: array.array, name: str) -> array.array:
     return array.array("f", (x * gain for x in loop))
 
 
-def encode_stereo(samples: array.array, path: Path, name: str) -> None:
-    wav = sox([*raw_format(2), "-", "-t", "wav", "-b", "16", "-"], samples.tobytes())
-    path.parent.mkdir(parents=True, exist_ok=True)
-    run(["oggenc", "-Q", "-q", fmt(QUALITY), "--serial", str(serial_of(name)), "-o", str(path), "-"], wav)
-
-
 def make(name: str, out_dir: Path, work: Path, soundfont: Path) -> None:
     piece = importlib.import_module(f"pieces.{name}").piece()
     work.mkdir(parents=True, exist_ok=True)
     stems = [render_stem(piece, stem, work, soundfont) for stem in piece.stems]
     loop = master(mix_loop(piece, stems, work), name)
     path = out_dir / f"{name}.ogg"
-    encode_stereo(loop, path, name)
+    encode(loop, 2, path, QUALITY, serial_of(name))
     say(f"{name}: {len(loop) / 2 / RATE:.1f} s loop, {path.stat().st_size // 1024} kB")
 
 
