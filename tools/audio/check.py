@@ -26,7 +26,7 @@ MAX_DC = 0.002
 MAX_EDGE_SILENCE_MS = 20.0
 MAX_SEAM_RATIO = 2.5     # seam step over the clip's 99.9th percentile step
 MAX_SEAM_RMS_DB = 0.0    # level change across the seam beyond the clip's largest (20 ms windows)
-MUSIC_LUFS = (-17.5, -14.5)
+MUSIC_LUFS = (-18.0, -15.0)  # -16 LUFS, or a little under where the peak ceiling holds a piece back
 
 
 def decode(path: Path, channels: int) -> array.array:
