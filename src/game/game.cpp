@@ -1,12 +1,26 @@
 #include "game/game.h"
 
+#include <string_view>
+#include <utility>
+
 #include "data/ids/define.h"
 #include "data/touch/touch_event.h"
 #include "platform/engine/engine.h"
 
 namespace velmora {
+namespace {
 
-void RegisterGameComponents(platform::ComponentRegistry& registry) { RegisterDataComponents(registry); }
+// The collision layers of the game's screens; "Default" (0) and "UI" (5) are the engine's.
+constexpr std::pair<int, std::string_view> kGameLayers[] = {
+    {8, "MainRoom"}, {9, "SubRoom"}, {10, "SparePopup"}, {11, "ItemPopup"}, {12, "GimmickPopup"}, {13, "GameParts"}};
+
+}  // namespace
+
+void RegisterGameComponents(platform::ComponentRegistry& registry) {
+  // Templates name these layers, so they are named before anything is built.
+  for (const auto& [layer, name] : kGameLayers) registry.NameLayer(layer, name);
+  RegisterDataComponents(registry);
+}
 
 void InstallGame(platform::Engine& engine) {
   RegisterGameComponents(engine.registry());

@@ -17,7 +17,7 @@ class HitTest : public RuntimeTest {
   PhysicsWorld2D& physics() { return engine_.Service<PhysicsWorld2D>(); }
   BoxCollider2D* Box(const char* name, const char* layer, Vec2 at, Vec2 size = {1.0f, 1.0f}) {
     Node* node = engine_.CreateNode(name);
-    node->SetLayer(LayerFromName(layer));
+    node->SetLayer(engine_.registry().layers().FromName(layer));
     node->localPosition = Vec3{at.x, at.y, 0.0f};
     auto* box = node->AddComponent<BoxCollider2D>();
     box->size = size;
@@ -33,39 +33,39 @@ class HitTest : public RuntimeTest {
 };
 
 TEST_F(HitTest, OnlyTheAskedLayerIsFoundFrontFirst) {
-  Box("Room", "MainRoom", {0.0f, 0.0f}, {4.0f, 4.0f});
-  Box("Popup", "ItemPopup", {0.0f, 0.0f}, {2.0f, 2.0f});
+  Box("Room", "Room", {0.0f, 0.0f}, {4.0f, 4.0f});
+  Box("Popup", "Popup", {0.0f, 0.0f}, {2.0f, 2.0f});
   Box("Button", "UI", {0.0f, 0.0f});
-  Box("RoomFront", "MainRoom", {0.5f, 0.0f});
-  EXPECT_EQ(Names({0.2f, 0.1f}, "MainRoom"), (std::vector<std::string>{"RoomFront", "Room"}));
-  EXPECT_EQ(Names({0.2f, 0.1f}, "ItemPopup"), (std::vector<std::string>{"Popup"}));
-  EXPECT_EQ(Names({1.5f, 1.5f}, "ItemPopup"), (std::vector<std::string>{}));
+  Box("RoomFront", "Room", {0.5f, 0.0f});
+  EXPECT_EQ(Names({0.2f, 0.1f}, "Room"), (std::vector<std::string>{"RoomFront", "Room"}));
+  EXPECT_EQ(Names({0.2f, 0.1f}, "Popup"), (std::vector<std::string>{"Popup"}));
+  EXPECT_EQ(Names({1.5f, 1.5f}, "Popup"), (std::vector<std::string>{}));
   EXPECT_EQ(Names({0.2f, 0.1f}, "NoSuchLayer"), (std::vector<std::string>{}));
 }
 
 TEST_F(HitTest, AtMostFiveHits) {
-  for (int i = 0; i < 8; ++i) Box(("Stack" + std::to_string(i)).c_str(), "GimmickPopup", {0.0f, 0.0f});
-  EXPECT_EQ(Names({0.0f, 0.0f}, "GimmickPopup"),
+  for (int i = 0; i < 8; ++i) Box(("Stack" + std::to_string(i)).c_str(), "Puzzle", {0.0f, 0.0f});
+  EXPECT_EQ(Names({0.0f, 0.0f}, "Puzzle"),
             (std::vector<std::string>{"Stack7", "Stack6", "Stack5", "Stack4", "Stack3"}));
   std::array<Collider2D*, 2> small{};
-  EXPECT_EQ(physics().OverlapPoint({0.0f, 0.0f}, LayerFromName("GimmickPopup"), small), 2);
+  EXPECT_EQ(physics().OverlapPoint({0.0f, 0.0f}, engine_.registry().layers().FromName("Puzzle"), small), 2);
 }
 
 TEST_F(HitTest, InactiveDisabledAndDestroyedCollidersAreSkipped) {
-  BoxCollider2D* hidden = Box("Hidden", "SubRoom", {0.0f, 0.0f});
-  BoxCollider2D* disabled = Box("Disabled", "SubRoom", {0.0f, 0.0f});
-  BoxCollider2D* destroyed = Box("Destroyed", "SubRoom", {0.0f, 0.0f});
-  Box("Live", "SubRoom", {0.0f, 0.0f});
+  BoxCollider2D* hidden = Box("Hidden", "CloseUp", {0.0f, 0.0f});
+  BoxCollider2D* disabled = Box("Disabled", "CloseUp", {0.0f, 0.0f});
+  BoxCollider2D* destroyed = Box("Destroyed", "CloseUp", {0.0f, 0.0f});
+  Box("Live", "CloseUp", {0.0f, 0.0f});
   Node* parent = engine_.CreateNode("Parent");
   hidden->node().SetParent(parent);
   parent->SetActive(false);
   disabled->SetEnabled(false);
   Destroy(destroyed->node());
   Frames(1);
-  EXPECT_EQ(Names({0.0f, 0.0f}, "SubRoom"), (std::vector<std::string>{"Live"}));
+  EXPECT_EQ(Names({0.0f, 0.0f}, "CloseUp"), (std::vector<std::string>{"Live"}));
   parent->SetActive(true);
   disabled->SetEnabled(true);
-  EXPECT_EQ(Names({0.0f, 0.0f}, "SubRoom").size(), 3u);
+  EXPECT_EQ(Names({0.0f, 0.0f}, "CloseUp").size(), 3u);
 }
 
 struct ShapeCase {
@@ -79,16 +79,16 @@ class HitShapes : public HitTest, public ::testing::WithParamInterface<ShapeCase
 // A box 2 x 1 with offset (0.5, 0) on a node at (1, 1) turned 90 degrees and scaled 2: in the
 // world it covers x 0..2, y 0..4 (centre (1, 2)); a circle of radius 0.5 at (-3, 0) scaled 2.
 TEST_P(HitShapes, FollowTheNodeTransform) {
-  BoxCollider2D* box = Box("Box", "MainRoom", {1.0f, 1.0f}, {2.0f, 1.0f});
+  BoxCollider2D* box = Box("Box", "Room", {1.0f, 1.0f}, {2.0f, 1.0f});
   box->offset = {0.5f, 0.0f};
   box->node().localRotation = 90.0f;
   box->node().localScale = {2.0f, 2.0f, 1.0f};
   Node* round = engine_.CreateNode("Circle");
-  round->SetLayer(LayerFromName("MainRoom"));
+  round->SetLayer(engine_.registry().layers().FromName("Room"));
   round->localPosition = {-3.0f, 0.0f, 0.0f};
   round->localScale = {2.0f, 2.0f, 1.0f};
   round->AddComponent<CircleCollider2D>();
-  const auto names = Names(GetParam().point, "MainRoom");
+  const auto names = Names(GetParam().point, "Room");
   EXPECT_EQ(!names.empty(), GetParam().inside) << GetParam().point.x << ", " << GetParam().point.y;
 }
 
@@ -104,12 +104,12 @@ INSTANTIATE_TEST_SUITE_P(Table, HitShapes,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HitTest, QueryAllocatesNothing) {
-  for (int i = 0; i < 50; ++i) Box(("Object" + std::to_string(i)).c_str(), i % 2 ? "MainRoom" : "SubRoom",
+  for (int i = 0; i < 50; ++i) Box(("Object" + std::to_string(i)).c_str(), i % 2 ? "Room" : "CloseUp",
                                    {static_cast<float>(i % 7) * 0.3f, 0.0f});
   std::array<Collider2D*, PhysicsWorld2D::kHitBufferSize> hits{};
   const std::size_t before = AllocationCount();
   int total = 0;
-  for (int i = 0; i < 100; ++i) total += physics().OverlapPoint({0.6f, 0.1f}, "MainRoom", hits);
+  for (int i = 0; i < 100; ++i) total += physics().OverlapPoint({0.6f, 0.1f}, "Room", hits);
   EXPECT_EQ(AllocationCount(), before);
   EXPECT_EQ(total, 500);
 }

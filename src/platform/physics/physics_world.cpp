@@ -27,7 +27,7 @@ int PhysicsWorld2D::OverlapPoint(Vec2 world, int layer, std::span<Collider2D*> h
 }
 
 int PhysicsWorld2D::OverlapPoint(Vec2 world, std::string_view layerName, std::span<Collider2D*> hits) const {
-  const int layer = LayerFromName(layerName);
+  const int layer = layers_.FromName(layerName);
   if (layer < 0) return 0;
   return OverlapPoint(world, layer, hits);
 }

@@ -9,10 +9,14 @@
 namespace velmora::platform {
 
 class Collider2D;
+class LayerNames;
 
 // The live colliders of the engine and the point query over them. A service.
 class PhysicsWorld2D {
  public:
+  // `layers` gives the layer names of the by-name query; it must outlive the world.
+  explicit PhysicsWorld2D(const LayerNames& layers) : layers_(layers) {}
+
   // The buffer size the game's touch handling uses.
   static constexpr int kHitBufferSize = 5;
 
@@ -30,6 +34,7 @@ class PhysicsWorld2D {
   int colliderCount() const { return static_cast<int>(colliders_.size()); }
 
  private:
+  const LayerNames& layers_;
   std::vector<Collider2D*> colliders_;
 };
 
