@@ -2,7 +2,9 @@
 
 #include "platform/physics/collider2d.h"
 #include "platform/physics/physics_world.h"
+#include "platform/render/graphic.h"
 #include "platform/scene/layers.h"
+#include "platform/ui/canvas.h"
 #include "runtime_fixture.h"
 #include "support/allocation_count.h"
 
@@ -23,14 +25,123 @@ class HitTest : public RuntimeTest {
     box->size = size;
     return box;
   }
+  template <std::size_t N = PhysicsWorld2D::kHitBufferSize>
   std::vector<std::string> Names(Vec2 point, std::string_view layer) {
-    std::array<Collider2D*, PhysicsWorld2D::kHitBufferSize> hits{};
+    std::array<Collider2D*, N> hits{};
     const int n = physics().OverlapPoint(point, layer, hits);
     std::vector<std::string> names;
     for (int i = 0; i < n; ++i) names.push_back(hits[static_cast<std::size_t>(i)]->node().name());
     return names;
   }
 };
+
+// Colliders on layer "Room" that all contain the origin, drawn like a room view under two
+// interface canvases:
+//   View                      (active scene)
+//     Background              picture at sortingOrder -100, collider
+//     EventArea
+//       Slab                  collider, no picture of its own
+//         Object              picture
+//       Lamp                  picture at sortingOrder 5, collider
+//       Drawer
+//         TouchPoint          picture, collider
+//       Shelf                 collider, no picture
+//   Hud                       canvas, sortingOrder 0
+//     Button                  collider
+//   Dialog                    canvas, sortingOrder 2
+//     Panel                   collider
+//       Close                 collider
+//   Note                      (kept across scenes) collider, no picture
+class HitOrder : public HitTest {
+ protected:
+  HitOrder() {
+    Node* view = Make("View", nullptr);
+    Collide(Picture(Make("Background", view), -100));
+    Node* area = Make("EventArea", view);
+    Picture(Make("Object", Collide(Make("Slab", area))), 0);
+    Collide(Picture(Make("Lamp", area), 5));
+    Collide(Picture(Make("TouchPoint", Make("Drawer", area)), 0));
+    Collide(Make("Shelf", area));
+    hud_ = MakeCanvas("Hud", 0);
+    Collide(Make("Button", hud_), 200.0f);
+    dialog_ = MakeCanvas("Dialog", 2);
+    Collide(Make("Close", Collide(Make("Panel", dialog_), 300.0f)), 100.0f);
+    Node* note = Make("Note", nullptr);
+    Collide(note);
+    engine_.scenes().KeepAcrossScenes(*note);
+    Frames(1);
+  }
+
+  Node* Make(const char* name, Node* parent) {
+    Node* node = engine_.CreateNode(name, parent);
+    node->SetLayer(8);
+    return node;
+  }
+  static Node* Picture(Node* node, int sortingOrder) {
+    node->AddComponent<SpriteRenderer>()->sortingOrder = sortingOrder;
+    return node;
+  }
+  // A box of `size` in the node's units: world units, or canvas pixels under a canvas.
+  static Node* Collide(Node* node, float size = 2.0f) {
+    node->AddComponent<BoxCollider2D>()->size = {size, size};
+    return node;
+  }
+  Node* MakeCanvas(const char* name, int sortingOrder) {
+    Node* node = engine_.CreateNode(name);
+    node->AddComponent<Canvas>()->sortingOrder = sortingOrder;
+    return node;
+  }
+  std::vector<std::string> All() { return Names<16>({0.0f, 0.0f}, "Room"); }
+
+  Node* hud_ = nullptr;
+  Node* dialog_ = nullptr;
+};
+
+using Order = std::vector<std::string>;
+
+TEST_F(HitOrder, TopmostDrawnFirst) {
+  EXPECT_EQ(All(), (Order{"Close", "Panel", "Button", "Lamp", "Note", "Shelf", "TouchPoint", "Slab", "Background"}));
+  EXPECT_EQ(Names({0.0f, 0.0f}, "Room"), (Order{"Close", "Panel", "Button", "Lamp", "Note"}))
+      << "a full buffer keeps the topmost";
+}
+
+TEST_F(HitOrder, ShowingAgainKeepsThePlace) {
+  const Order before = All();
+  for (const char* path : {"View/EventArea/Slab", "View/Background", "Hud"}) {
+    engine_.Find(path)->SetActive(false);
+    Frames(1);
+    engine_.Find(path)->SetActive(true);
+    Frames(1);
+    EXPECT_EQ(All(), before) << path << " hidden and shown again";
+  }
+  Collider2D* slab = engine_.Find("View/EventArea/Slab")->GetComponent<Collider2D>();
+  slab->SetEnabled(false);
+  slab->SetEnabled(true);
+  EXPECT_EQ(All(), before);
+}
+
+TEST_F(HitOrder, FollowsChangesOfTreeAndSortingOrder) {
+  engine_.Find("View/EventArea/Shelf")->SetAsFirstSibling();
+  engine_.Find("View/EventArea/Lamp")->GetComponent<SpriteRenderer>()->sortingOrder = 0;
+  EXPECT_EQ(All(), (Order{"Close", "Panel", "Button", "Note", "TouchPoint", "Lamp", "Slab", "Shelf", "Background"}));
+  dialog_->GetComponent<Canvas>()->sortingOrder = 0;
+  Frames(1);
+  EXPECT_EQ(All()[0], "Close") << "equal canvases: the later in tree order is on top";
+  dialog_->SetAsFirstSibling();
+  Frames(1);
+  EXPECT_EQ(All(), (Order{"Button", "Close", "Panel", "Note", "TouchPoint", "Lamp", "Slab", "Shelf", "Background"}));
+}
+
+TEST_F(HitTest, CollidersOfOneNodeKeepTheirComponentOrder) {
+  BoxCollider2D* first = Box("Wide", "Room", {0.0f, 0.0f}, {4.0f, 1.0f});
+  auto* second = first->node().AddComponent<BoxCollider2D>();
+  second->SetEnabled(false);
+  second->SetEnabled(true);
+  std::array<Collider2D*, 2> hits{};
+  ASSERT_EQ(physics().OverlapPoint({0.0f, 0.0f}, "Room", hits), 2);
+  EXPECT_EQ(hits[0], first);
+  EXPECT_EQ(hits[1], second);
+}
 
 TEST_F(HitTest, OnlyTheAskedLayerIsFoundFrontFirst) {
   Box("Room", "Room", {0.0f, 0.0f}, {4.0f, 4.0f});
@@ -43,10 +154,13 @@ TEST_F(HitTest, OnlyTheAskedLayerIsFoundFrontFirst) {
   EXPECT_EQ(Names({0.2f, 0.1f}, "NoSuchLayer"), (std::vector<std::string>{}));
 }
 
-TEST_F(HitTest, AtMostFiveHits) {
+TEST_F(HitTest, AtMostFiveHitsTheTopmostWhereverTheyAreFound) {
   for (int i = 0; i < 8; ++i) Box(("Stack" + std::to_string(i)).c_str(), "Puzzle", {0.0f, 0.0f});
   EXPECT_EQ(Names({0.0f, 0.0f}, "Puzzle"),
             (std::vector<std::string>{"Stack7", "Stack6", "Stack5", "Stack4", "Stack3"}));
+  engine_.Find("Stack0")->SetAsLastSibling();
+  EXPECT_EQ(Names({0.0f, 0.0f}, "Puzzle"),
+            (std::vector<std::string>{"Stack0", "Stack7", "Stack6", "Stack5", "Stack4"}));
   std::array<Collider2D*, 2> small{};
   EXPECT_EQ(physics().OverlapPoint({0.0f, 0.0f}, engine_.registry().layers().FromName("Puzzle"), small), 2);
 }
@@ -103,9 +217,12 @@ INSTANTIATE_TEST_SUITE_P(Table, HitShapes,
                                            ShapeCase{"OutsideCircle", {-2.2f, 0.8f}, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(HitTest, QueryAllocatesNothing) {
-  for (int i = 0; i < 50; ++i) Box(("Object" + std::to_string(i)).c_str(), i % 2 ? "Room" : "CloseUp",
-                                   {static_cast<float>(i % 7) * 0.3f, 0.0f});
+TEST_F(HitOrder, QueryAllocatesNothing) {
+  for (int i = 0; i < 50; ++i) {
+    BoxCollider2D* box = Box(("Object" + std::to_string(i)).c_str(), i % 2 ? "Room" : "CloseUp",
+                             {static_cast<float>(i % 7) * 0.3f, 0.0f});
+    if (i % 3 == 0) box->node().AddComponent<SpriteRenderer>()->sortingOrder = i % 4;
+  }
   std::array<Collider2D*, PhysicsWorld2D::kHitBufferSize> hits{};
   const std::size_t before = AllocationCount();
   int total = 0;
