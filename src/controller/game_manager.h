@@ -241,8 +241,13 @@ class GameManager : public platform::SingleInstance<GameManager>, public platfor
   bool RemoveMessageOnlyItemInForegroundPopup(bool checkOnly);
   void ChangeColorForImageAndSprite(bool available, platform::Node& receivedObject);
 
-  // Key events (keyevents/key_event_dispatcher.cpp).
+  // Key events (keyevents/key_event_dispatcher.cpp; the events themselves in keyevents/).
   bool CallKeyEvent(const EventItem& thisEventItem, platform::Node* objectTransform);
+
+  // Story pages and the ending (hints_story/story_screens.cpp).
+  void DisplayStory(const std::string& storyId, const std::string& backgroundImageId);
+  void ClosePopupDialogStory(const std::string& storyId);
+  void GoEnding();
 
  protected:
   void Awake() override;

@@ -2,8 +2,10 @@
 
 #include "data/ids/define.h"
 #include "data/touch/touch_event.h"
+#include "controller/controller_components.h"
 #include "effects/register_effects.h"
 #include "frontend/register_frontend.h"
+#include "hints_story/register_hints_story.h"
 #include "platform/engine/engine.h"
 
 namespace velmora {
@@ -12,6 +14,8 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
   RegisterDataComponents(registry);
   RegisterEffectComponents(registry);
   RegisterFrontendComponents(registry);
+  RegisterControllerComponents(registry);
+  RegisterHintsStoryComponents(registry);
 }
 
 void InstallGame(platform::Engine& engine) {
