@@ -223,6 +223,15 @@ std::string GameSceneTest::Message() {
   return text->GetComponent<platform::TextLabel>()->text;
 }
 
+std::vector<std::string> GameSceneTest::MessageLines() const {
+  std::vector<std::string> lines;
+  for (auto record = manager_->popupItems.rbegin(); record != manager_->popupItems.rend(); ++record) {
+    if (record->popupType != PopupType::MESSAGE) continue;
+    lines.insert(lines.end(), record->popupCustomTextList.rbegin(), record->popupCustomTextList.rend());
+  }
+  return lines;
+}
+
 std::vector<std::string> GameSceneTest::Sounds() { return mixer().playedClipNames(); }
 
 void GameSceneTest::ClearSounds() { mixer().ClearRecord(); }

@@ -69,6 +69,8 @@ class GameSceneTest : public ::testing::Test {
   bool SavedFlag(const std::string& key) const;
   // The line the message area shows, and the sounds played since the last ClearSounds().
   std::string Message();
+  // Every message line waiting in the popup stack, foreground record first.
+  std::vector<std::string> MessageLines() const;
   std::vector<std::string> Sounds();
   void ClearSounds();
   static float Alpha(const platform::Node& node);
