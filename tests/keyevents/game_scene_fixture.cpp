@@ -193,6 +193,8 @@ void GameSceneTest::Hold(const std::string& itemId, int count) {
 }
 
 void GameSceneTest::Select(const std::string& itemId) {
+  // Touching the selected item again would open its popup instead.
+  if (manager_->currentSelectedItem && manager_->currentSelectedItem->keyId == itemId) return;
   const auto& held = manager_->saveData.itemDatas;
   for (int i = 0; i < static_cast<int>(held.size()); ++i) {
     if (held[i].keyId == itemId) {
@@ -240,6 +242,11 @@ float GameSceneTest::Alpha(const platform::Node& node) {
   if (const auto* image = node.GetComponent<platform::UiImage>()) return image->color.a;
   if (const auto* sprite = node.GetComponent<platform::SpriteRenderer>()) return sprite->color.a;
   return -1.0f;
+}
+
+void GameSceneTest::SetPictureAlpha(platform::Node& node, float alpha) {
+  if (auto* image = node.GetComponent<platform::UiImage>()) image->color.a = alpha;
+  if (auto* sprite = node.GetComponent<platform::SpriteRenderer>()) sprite->color.a = alpha;
 }
 
 }  // namespace velmora::testing

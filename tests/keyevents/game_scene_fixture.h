@@ -58,7 +58,8 @@ class GameSceneTest : public ::testing::Test {
   void CloseUntil(int type);
   void CloseAll() { CloseUntil(-1); }
 
-  // Puts items into the inventory as a loaded game would hold them, and selects one.
+  // Puts items into the inventory as a loaded game would hold them, and selects one (unless it
+  // is selected already).
   void Hold(const std::string& itemId, int count = 1);
   void Select(const std::string& itemId);
   int HeldCount(std::string_view itemId) const;
@@ -74,6 +75,7 @@ class GameSceneTest : public ::testing::Test {
   std::vector<std::string> Sounds();
   void ClearSounds();
   static float Alpha(const platform::Node& node);
+  static void SetPictureAlpha(platform::Node& node, float alpha);
 
   // The content root the engine reads and the folder of the save.
   TempDir content_;

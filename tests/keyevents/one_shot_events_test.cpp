@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "data/tables/object_items.h"
-#include "effects/picture.h"
 #include "keyevents/game_scene_fixture.h"
 #include "platform/scene/node.h"
 
@@ -83,7 +82,7 @@ TEST_P(OneShotEvents, FiresOnceWithItsEffects) {
   for (const std::string& flag : c.presetFlags) SetFlag(flag, true);
   platform::Node& place = Place();
   platform::Node& overlay = *AddEventNode(place, "Overlay", Filler(), {}, OverlayAt()).Find("Object");
-  if (c.effects & kFadesOverlayIn) SetPictureColor(overlay, {1.0f, 1.0f, 1.0f, 0.0f});
+  if (c.effects & kFadesOverlayIn) SetPictureAlpha(overlay, 0.0f);
   platform::Node& target = AddEventNode(place, "Target", c.picture, {}, TargetAt());
   platform::Node& targetObject = *target.Find("Object");
   target.GetComponent<TouchEvent>()->eventItemList = {
