@@ -16,8 +16,10 @@ namespace {
 
 // The countdown value InitAndStart sets; the countdown runs 1.5 units a second.
 constexpr float kStartCountdown = 1.5f;
-// Float noise in the frame clock must not hold back a character whose time has come.
+// Float noise in the frame clock must not hold back a character, or the first line, whose time
+// has come.
 constexpr double kDueTolerance = 1e-4;
+constexpr float kCountdownTolerance = 1e-4f;
 const std::string kLineBreak = "\n\n";
 
 }  // namespace
@@ -67,7 +69,7 @@ void StoryController::Update() {
   const bool pressed = std::exchange(pressed_, false);
   if (readyFlag && timeForStart <= kStartCountdown) {
     timeForStart -= kStartCountdown * engine().clock().deltaTime();
-    if (timeForStart <= 0.0f) {
+    if (timeForStart <= kCountdownTolerance) {
       readyFlag = false;
       startFlag = true;
       SetNextLine();
