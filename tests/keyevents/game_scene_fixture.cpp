@@ -1,7 +1,5 @@
 #include "keyevents/game_scene_fixture.h"
 
-#include <filesystem>
-
 #include "controller/room_manager.h"
 #include "controller/scene_access.h"
 #include "data/ids/define.h"
@@ -9,6 +7,7 @@
 #include "data/save/save_file_store.h"
 #include "data/tables/key_items.h"
 #include "game/game.h"
+#include "keyevents/fixture_content.h"
 #include "platform/core/design_screen.h"
 #include "platform/input/pointer_event.h"
 #include "platform/physics/collider2d.h"
@@ -21,48 +20,9 @@
 #include "platform/storage/user_dirs.h"
 
 namespace velmora::testing {
-namespace {
-
-namespace fs = std::filesystem;
-
-// Every sound the controller, the key events and the story may ask for.
-constexpr const char* kSounds[] = {
-    "se_barcode", "se_breakglass", "se_breakwall", "se_brush", "se_bt_menu", "se_bucket", "se_button1", "se_coins",
-    "se_curtain", "se_doorlocked", "se_dooropen", "se_getitem", "se_horror", "se_key1", "se_key2", "se_liquid",
-    "se_manhole", "se_move_main", "se_move_sub", "se_openitem", "se_polish", "se_putstep", "se_screw",
-    "se_selectitem", "se_steam", "se_switch1", "se_switch2", "se_synthitem"};
-constexpr const char* kMusic[] = {"bgm_main", "bgm_game01", "bgm_game02"};
-
-// Objects and the close-up popup the fixture views use besides the game's own.
-constexpr std::string_view kFixtureObjects =
-    "object900\t布の掛かった台。\tA table under a cloth.\t\n"
-    "object901\t装置の台。\tThe stand of a machine.\t\n";
-constexpr std::string_view kFixtureSpares = "spare900\t調べる場所。\tA place to look at.\n";
-
-void CopyTree(const fs::path& from, const fs::path& to) {
-  fs::create_directories(to);
-  fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-}
-
-void Append(const fs::path& file, std::string_view rows) {
-  std::string text = ReadFile(file);
-  if (!text.empty() && text.back() != '\n') text += '\n';
-  WriteFile(file, text + std::string(rows));
-}
-
-}  // namespace
 
 GameSceneTest::GameSceneTest() : engine_(content_.path()) {
-  const fs::path root = content_.path();
-  CopyTree(VELMORA_KEYEVENT_FIXTURES, root);
-  CopyTree(fs::path(VELMORA_CONTENT_SOURCE) / "Text", root / "Text");
-  for (const char* dialog : {"StoryDialog.json", "EndingDialog.json"}) {
-    content_.Copy(fs::path(VELMORA_CONTENT_SOURCE) / "Templates" / dialog, fs::path("Templates") / dialog);
-  }
-  Append(root / "Text/objects.txt", kFixtureObjects);
-  Append(root / "Text/spares.txt", kFixtureSpares);
-  for (const char* sound : kSounds) content_.Write(fs::path("Audio/SE") / (std::string(sound) + ".ogg"), "stand-in");
-  for (const char* music : kMusic) content_.Write(fs::path("Audio/BGM") / (std::string(music) + ".ogg"), "stand-in");
+  BuildFixtureContent(content_.path());
   platform::SetUserDirs({user_.path() / "config", user_.path() / "data"});
 
   platform::InstallRuntime(engine_, platform::RuntimeServices::ForTests());

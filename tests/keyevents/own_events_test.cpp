@@ -173,5 +173,23 @@ TEST_F(OwnEvents, ADoorLeftAtOnceStillOpensOnTime) {
   EXPECT_TRUE(popupFader->busy());
 }
 
+// A rule whose linked picture is not there: that step is skipped with a log line naming the
+// event, its node and what was missing; the rest of the event happens and is saved.
+TEST_F(OwnEvents, AMissingLinkedPictureSkipsOnlyThatStep) {
+  EnterNewGame();
+  platform::Node& closeUp = Spare();
+  platform::Node& key = AddEventNode(closeUp, "Key1F", "object032a", {KeyEventRule("ke014")});
+  Hold("item019");
+  Select("item019");
+  Tap(key);
+  EXPECT_TRUE(log_.Contains("key event \"ke014\" on \"Canvas/popupDialog2/Container/Spares/spare900/EventArea/Key1F\": "
+                            "eventLinkedObject1 is not there"));
+  EXPECT_EQ(Message(), "You opened the shutter on the first floor.");
+  EXPECT_TRUE(Flag("ke014"));
+  EXPECT_FALSE(Flag("ke014S"));
+  EXPECT_EQ(HeldCount("item019"), 0);
+  EXPECT_TRUE(SavedFlag("ke014"));
+}
+
 }  // namespace
 }  // namespace velmora::testing
