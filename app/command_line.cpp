@@ -1,6 +1,7 @@
 #include "command_line.h"
 
 #include <charconv>
+#include <system_error>
 
 namespace velmora::app {
 namespace {
@@ -46,6 +47,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         o.headless = true;
       } else if (arg == "--fullscreen") {
         o.fullscreen = true;
+      } else if (arg == "--frame-stats") {
+        o.frameStats = true;
       } else {
         return fail("unknown option " + arg);
       }
@@ -86,11 +89,30 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       o.safeArea = *insets;
     }
   }
-  if (!o.help && !o.headless && (!o.screenshot.empty() || !o.script.empty())) {
-    return fail("--screenshot and --script need --headless");
+  if (o.help) return result;
+  if (!o.headless) {
+    if (o.frames) return fail("--frames needs --headless: a window runs until it is closed");
+    if (!o.screenshot.empty()) return fail("--screenshot needs --headless; in a window, F12 saves a screenshot");
+    if (!o.script.empty()) return fail("--script needs --headless");
   }
+  if (o.headless && o.frameStats) return fail("--frame-stats counts a window's frames; it does nothing with --headless");
   if (!o.script.empty() && !o.screenshot.empty()) return fail("use the script's screenshot command instead of --screenshot with --script");
+  if (!o.script.empty() && o.frames) return fail("use the script's frames command instead of --frames with --script");
   return result;
+}
+
+std::string CheckNamedPaths(const Options& options) {
+  std::error_code ec;
+  if (!options.contentDir.empty() && !std::filesystem::is_directory(options.contentDir, ec)) {
+    const bool exists = std::filesystem::exists(options.contentDir, ec);
+    return "--content " + options.contentDir.string() + (exists ? " is not a folder" : " does not exist") +
+           ": it names a content root, the folder that holds Scenes/";
+  }
+  if (!options.script.empty() && !std::filesystem::is_regular_file(options.script, ec)) {
+    const bool isFolder = std::filesystem::is_directory(options.script, ec);
+    return "--script " + options.script.string() + (isFolder ? " is a folder, not a script file" : " does not exist");
+  }
+  return {};
 }
 
 std::string UsageText() {
@@ -114,9 +136,12 @@ Options:
   --screenshot FILE    with --headless: write the last frame as a 750 x 1334 PNG
   --script FILE        with --headless: run a driver script; its "screenshot FILE" lines write
                        the frame at that point
+  --frame-stats        log each second how many frames ran and how many were drawn (a still
+                       screen is not drawn again), and when the first frame is on screen
   -h, --help           show this text
 
-Exit status: 0 when all went well, 1 when the run failed, 2 for a wrong command line.
+Exit status: 0 when all went well, 1 when the run failed, 2 for a wrong command line (also
+when a window is asked for where none can be seen: use --headless there).
 )";
 }
 

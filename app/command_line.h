@@ -16,13 +16,14 @@ struct Options {
   bool fullscreen = false;
   std::filesystem::path contentDir;  // empty: the game's own content
   std::string scene;                 // empty: the start scene
-  int frames = 1;
+  std::optional<int> frames;  // with --headless; one frame when not given
   std::filesystem::path screenshot;
   std::filesystem::path script;
   std::optional<platform::SystemLanguage> language;
   std::filesystem::path dataDir;
   std::filesystem::path configDir;
   platform::SafeAreaInsets safeArea;
+  bool frameStats = false;
 };
 
 struct ParseResult {
@@ -33,6 +34,10 @@ struct ParseResult {
 // Reads the arguments after the program name. Options take their value as the next argument or
 // after "=" ("--lang ja", "--lang=ja").
 ParseResult ParseCommandLine(const std::vector<std::string>& args);
+
+// What the command line names on disk that cannot be used: --content that is not a folder,
+// --script that is not a file. Empty when all is there.
+std::string CheckNamedPaths(const Options& options);
 
 // The text of --help.
 std::string UsageText();

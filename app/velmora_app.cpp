@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -28,6 +29,15 @@ namespace velmora::app {
 namespace {
 
 using platform::Engine;
+
+// The folder of the running program; empty when it cannot be told.
+std::filesystem::path ProgramDir() {
+  char* base = SDL_GetBasePath();
+  if (base == nullptr) return {};
+  std::filesystem::path dir(base);
+  SDL_free(base);
+  return dir;
+}
 
 bool HasScene(const std::filesystem::path& content, const std::string& scene) {
   std::error_code ec;
@@ -105,12 +115,25 @@ int RunHeadless(const Options& options, const StartPoint& start) {
     return RunScript(engine, graphics, options.script);
   }
   if (!engine.scenes().LoadSceneNow(start.scene)) return 1;
-  platform::HeadlessRunner(engine).RunFrames(options.frames);
+  platform::HeadlessRunner(engine).RunFrames(options.frames.value_or(1));
   if (!options.screenshot.empty() && !Screenshot(engine, graphics, options.screenshot)) return 1;
   return 0;
 }
 
 int RunWindowed(const Options& options, const StartPoint& start) {
+  const platform::VideoSystem video;
+  if (!video.ok()) {
+    std::cerr << "velmora: no display to open a window on (" << video.error()
+              << "); --headless runs without one\n";
+    return 1;
+  }
+  if (!video.showsWindows()) {
+    // SDL falls back to a driver without windows when it finds no display.
+    const char* why = std::getenv("SDL_VIDEODRIVER") != nullptr ? "SDL_VIDEODRIVER asks for it" : "no display could be opened";
+    std::cerr << "velmora: SDL's video driver is \"" << video.driver() << "\" (" << why
+              << "), which shows no window: the game would run unseen; use --headless to run without a window\n";
+    return 2;
+  }
   auto mixer = std::make_unique<platform::SdlMixer>();
   platform::Mixer* sound = mixer.get();
   platform::DesktopAppServices* app = nullptr;
@@ -125,7 +148,7 @@ int RunWindowed(const Options& options, const StartPoint& start) {
     if (event == platform::AppEvent::Resumed) sound->SetPaused(false);
   });
   if (!engine.scenes().LoadSceneNow(start.scene)) return 1;
-  window->Run(engine, *app, engine.Service<platform::InputQueue>(), platform::PersistentDataDir());
+  window->Run(engine, *app, engine.Service<platform::InputQueue>(), {platform::PersistentDataDir(), options.frameStats});
   return 0;
 }
 
@@ -135,8 +158,16 @@ std::string AppTitle(platform::SystemLanguage language) {
   return std::string(language == platform::SystemLanguage::Japanese ? Define::APP_NAME_JP : Define::APP_NAME_EN);
 }
 
-StartPoint ChooseStartPoint(const Options& options, const std::filesystem::path& defaultContent,
-                            const std::filesystem::path& galleryDir) {
+std::filesystem::path DefaultContentDir(const std::filesystem::path& programDir,
+                                        const std::filesystem::path& installedContent,
+                                        const std::filesystem::path& builtContent) {
+  std::error_code ec;
+  const std::filesystem::path installed = (programDir / installedContent).lexically_normal();
+  if (!programDir.empty() && std::filesystem::is_directory(installed, ec)) return installed;
+  return builtContent;
+}
+
+std::optional<StartPoint> ChooseStartPoint(const Options& options, const std::filesystem::path& defaultContent) {
   StartPoint start{options.contentDir.empty() ? defaultContent : options.contentDir, options.scene};
   if (!start.scene.empty()) return start;
   for (const char* scene : {"Title", "Game"}) {
@@ -145,17 +176,26 @@ StartPoint ChooseStartPoint(const Options& options, const std::filesystem::path&
       return start;
     }
   }
-  platform::LogInfo("start: " + start.contentDir.string() + " has no Title or Game scene yet; showing the engine gallery");
-  return {galleryDir, "Gallery"};
+  return std::nullopt;
 }
 
 int RunVelmora(const Options& options) {
   ApplyUserDirs(options);
+  const std::filesystem::path defaultContent = DefaultContentDir(ProgramDir(), VELMORA_INSTALLED_CONTENT, VELMORA_DEFAULT_CONTENT_DIR);
   // A script names its own scenes: it runs on the content asked for, without a start scene.
-  const StartPoint start = options.script.empty()
-                               ? ChooseStartPoint(options, VELMORA_DEFAULT_CONTENT_DIR, VELMORA_GALLERY_CONTENT_DIR)
-                               : StartPoint{options.contentDir.empty() ? VELMORA_DEFAULT_CONTENT_DIR : options.contentDir, options.scene};
-  return options.headless ? RunHeadless(options, start) : RunWindowed(options, start);
+  if (!options.script.empty()) {
+    return RunHeadless(options, {options.contentDir.empty() ? defaultContent : options.contentDir, options.scene});
+  }
+  const std::optional<StartPoint> start = ChooseStartPoint(options, defaultContent);
+  if (!start) {
+    const std::filesystem::path content = options.contentDir.empty() ? defaultContent : options.contentDir;
+    std::cerr << "velmora: nothing to play: " << (content / "Scenes").string()
+              << " has neither Title.json nor Game.json (name a scene with --scene; the engine's gallery opens with"
+                 " --content tests/fixtures/gallery --scene Gallery)\n";
+    return 1;
+  }
+  platform::LogInfo("start: scene " + start->scene + " of " + start->contentDir.string());
+  return options.headless ? RunHeadless(options, *start) : RunWindowed(options, *start);
 }
 
 }  // namespace velmora::app

@@ -144,6 +144,9 @@ TEST_F(SaveTool, BadInputFailsWithAMessageAndANonZeroExit) {
   WriteFile(PathOf("bad-flags.json"), R"({"gameBoolDatas":["ke001"]})");
   WriteFile(PathOf("bad-number.json"), R"({"gameIntDatas":{"n":2147483648}})");
   WriteFile(PathOf("fine.json"), R"({})");
+  WriteFile(PathOf("unknown.json"), R"({"saved":true,"savd":true})");
+  WriteFile(PathOf("unknown-in-item.json"), R"({"itemDatas":[{"keyId":"item046","keyNmaeJP":"x"}]})");
+  WriteFile(PathOf("unknown-in-room.json"), R"({"roomManagerItem":{"rmCurrentRoomItem":{"roomNam":"x"}}})");
   const struct {
     std::vector<std::string> args;
     int exitCode;
@@ -164,7 +167,11 @@ TEST_F(SaveTool, BadInputFailsWithAMessageAndANonZeroExit) {
       {{"encode", PathOf("bad-flag.json"), PathOf("out")}, 1, "gameBoolDatas.ke001"},
       {{"encode", PathOf("bad-flags.json"), PathOf("out")}, 1, "gameBoolDatas should be an object"},
       {{"encode", PathOf("bad-number.json"), PathOf("out")}, 1, "gameIntDatas.n"},
-      {{"encode", PathOf("fine.json"), PathOf("no-such-dir/") + "/"}, 1, "cannot"},
+      {{"encode", PathOf("unknown.json"), PathOf("out")}, 1, "unknown member savd"},
+      {{"encode", PathOf("unknown-in-item.json"), PathOf("out")}, 1, "unknown member itemDatas[0].keyNmaeJP"},
+      {{"encode", PathOf("unknown-in-room.json"), PathOf("out")}, 1, "roomManagerItem.rmCurrentRoomItem.roomNam"},
+      {{"encode", PathOf("fine.json"), PathOf("no-such-dir/out")}, 1, "no-such-dir: no such folder"},
+      {{"encode", PathOf("fine.json"), dir_.path().string()}, 1, "is a folder"},
   };
   for (const auto& c : cases) {
     const ToolRun run = Run(c.args);
@@ -175,6 +182,7 @@ TEST_F(SaveTool, BadInputFailsWithAMessageAndANonZeroExit) {
     EXPECT_EQ(run.out, "") << shown;
   }
   EXPECT_FALSE(std::filesystem::exists(PathOf("out"))) << "a failed encode writes nothing";
+  EXPECT_FALSE(std::filesystem::exists(PathOf("no-such-dir"))) << "nor makes a folder";
 }
 
 TEST_F(SaveTool, HelpGoesToStdout) {

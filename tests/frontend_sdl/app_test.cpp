@@ -36,7 +36,9 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_FLOAT_EQ(o.safeArea.top, 88.0f);
   EXPECT_FLOAT_EQ(o.safeArea.bottom, 68.0f);
   EXPECT_TRUE(ParseCommandLine({}).error.empty());
+  EXPECT_FALSE(ParseCommandLine({}).options.frames) << "no --frames given";
   EXPECT_TRUE(ParseCommandLine({"--help"}).options.help);
+  EXPECT_TRUE(ParseCommandLine({"--frame-stats"}).options.frameStats);
 }
 
 TEST(CommandLine, RefusesWhatItCannotUse) {
@@ -45,6 +47,8 @@ TEST(CommandLine, RefusesWhatItCannotUse) {
       {"--frames", "0"},    {"--frames", "3x"},      {"--frames", "-2"},         {"--safe-area", "1,2"},
       {"--headless=yes"},   {"--screenshot", "a.png"}, {"--content="},           {"--script", "s.txt"},
       {"--headless", "--script", "s.txt", "--screenshot", "a.png"},
+      {"--frames", "3"},    {"--headless", "--script", "s.txt", "--frames", "2"},
+      {"--headless", "--frame-stats"},
   };
   for (const auto& args : bad) {
     std::string joined;
@@ -56,21 +60,90 @@ TEST(CommandLine, RefusesWhatItCannotUse) {
 TEST(CommandLine, HelpNamesEveryOption) {
   const std::string usage = UsageText();
   for (const char* option : {"--content", "--scene", "--lang", "--data-dir", "--config-dir", "--safe-area",
-                             "--fullscreen", "--headless", "--frames", "--screenshot", "--script", "--help"}) {
+                             "--fullscreen", "--headless", "--frames", "--screenshot", "--script", "--frame-stats", "--help"}) {
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   }
 }
 
-int RunBinary(const std::string& args) {
-  const int status = std::system((std::string(VELMORA_BINARY) + " " + args + " >/dev/null 2>&1").c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+TEST(CommandLine, NamedPathsMustBeWhatTheyAreFor) {
+  TempDir dir;
+  const auto file = dir.Write("file.txt", "scene Gallery\n");
+  const struct {
+    std::filesystem::path content;
+    std::filesystem::path script;
+    std::string message;  // empty: usable
+  } cases[] = {
+      {{}, {}, ""},
+      {dir.path(), file, ""},
+      {dir.path() / "missing", {}, "does not exist"},
+      {file, {}, "is not a folder"},
+      {{}, dir.path(), "is a folder, not a script file"},
+      {{}, dir.path() / "missing.txt", "does not exist"},
+  };
+  for (const auto& c : cases) {
+    Options options;
+    options.contentDir = c.content;
+    options.script = c.script;
+    const std::string error = CheckNamedPaths(options);
+    if (c.message.empty()) {
+      EXPECT_EQ(error, "") << c.content << " " << c.script;
+    } else {
+      EXPECT_NE(error.find(c.message), std::string::npos) << c.content << " " << c.script << ": " << error;
+    }
+  }
+}
+
+struct ProgramRun {
+  int status = -1;
+  std::string err;
+};
+
+ProgramRun RunBinary(const std::string& args, const std::string& environment = "") {
+  TempDir dir;
+  const auto err = dir.path() / "stderr";
+  const std::string command =
+      environment + " " + VELMORA_BINARY + " " + args + " >/dev/null 2>" + err.string() + " </dev/null";
+  const int status = std::system(command.c_str());
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, velmora::testing::ReadFile(err)};
 }
 
 TEST(Program, ExitStatusOfTheCommandLine) {
-  EXPECT_EQ(RunBinary("--no-such-option"), 2);
-  EXPECT_EQ(RunBinary("--lang de"), 2);
-  EXPECT_EQ(RunBinary("--help"), 0);
-  EXPECT_EQ(RunBinary("--headless --content " VELMORA_TEST_FIXTURES "/gallery --scene NoSuchScene"), 1);
+  TempDir dir;
+  const std::string file = dir.Write("file.txt", "").string();
+  const std::string gallery = "--content " VELMORA_TEST_FIXTURES "/gallery --scene Gallery";
+  const struct {
+    std::string args;
+    std::string environment;
+    int status;
+    std::string message;
+  } cases[] = {
+      {"--help", "", 0, ""},
+      {"--no-such-option", "", 2, "unknown option"},
+      {"--lang de", "", 2, "--lang"},
+      {"--content " + (dir.path() / "missing").string(), "", 2, "does not exist"},
+      {"--content " + file, "", 2, "is not a folder"},
+      {"--headless --script " + dir.path().string(), "", 2, "is a folder"},
+      {"--frames 10 " + gallery, "", 2, "--frames needs --headless"},
+      {"--screenshot a.png " + gallery, "", 2, "--screenshot needs --headless"},
+      {"--script " + file, "", 2, "--script needs --headless"},
+      // A window nobody can see would run until killed.
+      {gallery, "SDL_VIDEODRIVER=dummy", 2, "--headless"},
+      {gallery, "SDL_VIDEODRIVER=offscreen", 2, "--headless"},
+      {"--headless --content " VELMORA_TEST_FIXTURES "/gallery --scene NoSuchScene", "", 1, "NoSuchScene"},
+  };
+  for (const auto& c : cases) {
+    const ProgramRun run = RunBinary(c.args, c.environment);
+    EXPECT_EQ(run.status, c.status) << c.environment << " " << c.args << ": " << run.err;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << c.args << " said: " << run.err;
+  }
+}
+
+TEST(Program, WithNothingToPlayItSaysSoAndFails) {
+  TempDir dir;
+  const ProgramRun run = RunBinary("--headless --content " + dir.path().string());
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("nothing to play"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("--content tests/fixtures/gallery --scene Gallery"), std::string::npos) << run.err;
 }
 
 TEST(Program, DriverScriptTakesScreenshotsWhereItSays) {
@@ -97,22 +170,33 @@ TEST(Program, DriverScriptTakesScreenshotsWhereItSays) {
   EXPECT_EQ(RunVelmora(options), 1);
 }
 
-TEST(StartPoint, TitleThenGameThenTheGallery) {
+TEST(StartPoint, TitleThenGameElseNothing) {
   TempDir dir;
   Options options;
   options.contentDir = dir.path();
-  EXPECT_EQ(ChooseStartPoint(options, "/unused", "/gallery").scene, "Gallery");
-  EXPECT_EQ(ChooseStartPoint(options, "/unused", "/gallery").contentDir, "/gallery");
+  EXPECT_FALSE(ChooseStartPoint(options, "/unused")) << "never a test fixture instead";
   dir.Write("Scenes/Game.json", "{}");
-  EXPECT_EQ(ChooseStartPoint(options, "/unused", "/gallery").scene, "Game");
+  EXPECT_EQ(ChooseStartPoint(options, "/unused")->scene, "Game");
   dir.Write("Scenes/Title.json", "{}");
-  const StartPoint title = ChooseStartPoint(options, "/unused", "/gallery");
-  EXPECT_EQ(title.scene, "Title");
-  EXPECT_EQ(title.contentDir, dir.path());
+  const std::optional<StartPoint> title = ChooseStartPoint(options, "/unused");
+  ASSERT_TRUE(title);
+  EXPECT_EQ(title->scene, "Title");
+  EXPECT_EQ(title->contentDir, dir.path());
   options.scene = "Game";
-  EXPECT_EQ(ChooseStartPoint(options, "/unused", "/gallery").scene, "Game") << "--scene wins";
+  EXPECT_EQ(ChooseStartPoint(options, "/unused")->scene, "Game") << "--scene wins";
   options = {};
-  EXPECT_EQ(ChooseStartPoint(options, dir.path(), "/gallery").contentDir, dir.path()) << "the default content";
+  EXPECT_EQ(ChooseStartPoint(options, dir.path())->contentDir, dir.path()) << "the default content";
+}
+
+TEST(StartPoint, AnInstalledProgramReadsTheContentInstalledBesideIt) {
+  TempDir prefix;
+  const std::filesystem::path bin = prefix.path() / "bin";
+  const std::filesystem::path installed = "../share/velmora/content";
+  std::filesystem::create_directories(bin);
+  EXPECT_EQ(DefaultContentDir(bin, installed, "/build/content"), "/build/content") << "not installed: the build's";
+  std::filesystem::create_directories(prefix.path() / "share/velmora/content");
+  EXPECT_EQ(DefaultContentDir(bin, installed, "/build/content"), prefix.path() / "share/velmora/content");
+  EXPECT_EQ(DefaultContentDir({}, installed, "/build/content"), "/build/content") << "the program's folder unknown";
 }
 
 TEST(AppTitle, NameInThePlayersLanguage) {

@@ -1,6 +1,7 @@
 #include "platform/input/gesture_service.h"
 #include "platform/input/pointer_event.h"
 #include "runtime_fixture.h"
+#include "support/named_case.h"
 
 namespace velmora::platform {
 namespace {
@@ -34,8 +35,7 @@ struct Step {
   int framesAfter;
 };
 
-struct GestureCase {
-  const char* name;
+struct GestureCase : velmora::testing::NamedCase {
   std::vector<Step> steps;
   std::vector<std::string> expected;
 };

@@ -7,6 +7,7 @@
 #include "platform/ui/canvas.h"
 #include "runtime_fixture.h"
 #include "support/allocation_count.h"
+#include "support/named_case.h"
 
 namespace velmora::platform {
 namespace {
@@ -182,8 +183,7 @@ TEST_F(HitTest, InactiveDisabledAndDestroyedCollidersAreSkipped) {
   EXPECT_EQ(Names({0.0f, 0.0f}, "CloseUp").size(), 3u);
 }
 
-struct ShapeCase {
-  const char* name;
+struct ShapeCase : velmora::testing::NamedCase {
   Vec2 point;
   bool inside;
 };

@@ -3,6 +3,7 @@
 
 #include "platform/time/sequence_runner.h"
 #include "runtime_fixture.h"
+#include "support/named_case.h"
 
 namespace velmora::platform {
 namespace {
@@ -20,8 +21,7 @@ class SequenceTest : public RuntimeTest {
   Owner* owner_;
 };
 
-struct WaitCase {
-  const char* name;
+struct WaitCase : velmora::testing::NamedCase {
   std::function<Sequence(std::function<void()>)> make;
   float timeScale;
   std::int64_t resumeFrame;  // -1: not within the test's 200 frames

@@ -4,6 +4,7 @@
 #include "platform/services/desktop_share.h"
 #include "platform/services/doubles/fake_app_services.h"
 #include "runtime_fixture.h"
+#include "support/named_case.h"
 
 namespace velmora::platform {
 namespace {
@@ -11,8 +12,7 @@ namespace {
 using testing::Env;
 using testing::LookupIn;
 
-struct LocaleCase {
-  const char* name;
+struct LocaleCase : velmora::testing::NamedCase {
   Env env;
   SystemLanguage expected;
 };

@@ -12,6 +12,7 @@
 #include "platform/storage/user_dirs.h"
 #include "env_lookup.h"
 #include "support/log_capture.h"
+#include "support/named_case.h"
 #include "support/temp_dir.h"
 
 namespace velmora::platform {
@@ -115,8 +116,7 @@ TEST_F(PreferenceFileTest, UnsavedChangesAreWrittenWhenTheStoreCloses) {
   EXPECT_EQ(FilePreferenceStore(file_).GetInt("V1.0.0"), 1);
 }
 
-struct CorruptCase {
-  const char* name;
+struct CorruptCase : velmora::testing::NamedCase {
   const char* text;
   std::map<std::string, int> kept;
 };
@@ -166,8 +166,7 @@ TEST(MemoryPreferences, DeleteAndOverwrite) {
   EXPECT_TRUE(store.Save());
 }
 
-struct DirsCase {
-  const char* name;
+struct DirsCase : velmora::testing::NamedCase {
   Env env;
   std::string config;
   std::string data;

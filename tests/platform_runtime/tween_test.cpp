@@ -3,6 +3,7 @@
 
 #include "platform/tween/tween_service.h"
 #include "runtime_fixture.h"
+#include "support/named_case.h"
 
 namespace velmora::platform {
 namespace {
@@ -21,8 +22,7 @@ class TweenTest : public RuntimeTest {
   static HandlerLog& LogOf(Node* node) { return *node->GetComponent<HandlerLog>(); }
 };
 
-struct KindCase {
-  const char* name;
+struct KindCase : velmora::testing::NamedCase {
   std::function<TweenId(TweenService&, Node&)> start;
   std::function<void(Node&)> expectEnd;
 };

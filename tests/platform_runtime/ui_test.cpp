@@ -11,6 +11,7 @@
 #include "platform/ui/rect_clip.h"
 #include "platform/ui/rect_transform.h"
 #include "runtime_fixture.h"
+#include "support/named_case.h"
 
 namespace velmora::platform {
 namespace {
@@ -60,8 +61,7 @@ class UiTest : public RuntimeTest {
   Canvas* canvas_;
 };
 
-struct LayoutCase {
-  const char* name;
+struct LayoutCase : velmora::testing::NamedCase {
   Vec2 anchorMin, anchorMax, pivot, at, size;
   Rect screen;
 };

@@ -4,6 +4,7 @@
 #include "platform/resources/template_library.h"
 #include "platform/scene/node.h"
 #include "support/log_capture.h"
+#include "support/named_case.h"
 #include "test_components.h"
 
 namespace velmora::platform {
@@ -108,8 +109,7 @@ TEST_F(Templates, InstantiateUnderParentKeepsLocalPlacement) {
   EXPECT_EQ(lamp->worldPosition(), Vec3(28, 18, 0));
 }
 
-struct BadTemplateCase {
-  const char* name;
+struct BadTemplateCase : velmora::testing::NamedCase {
   std::vector<const char*> expected;  // each must appear in one error line
 };
 

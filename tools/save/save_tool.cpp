@@ -27,7 +27,8 @@ constexpr const char* kUsage =
     "        maps shown as the objects \"gameBoolDatas\" and \"gameIntDatas\".\n"
     "encode  writes a save file from JSON of that shape. The maps are taken from\n"
     "        \"gameBoolDatas\" and \"gameIntDatas\" when present, otherwise from the text forms\n"
-    "        \"serizlizedGameBoolDatas\" and \"serizlizedGameIntDatas\" as given.\n";
+    "        \"serizlizedGameBoolDatas\" and \"serizlizedGameIntDatas\" as given. A member\n"
+    "        that a save does not have is refused, and OUTFILE's folder must exist.\n";
 
 class LogRedirect {
  public:
@@ -118,7 +119,36 @@ IntMap IntMapFrom(const Json& object) {
   return map;
 }
 
+// A member the state does not have would be dropped without a word (a misspelt name, a member
+// of another version). The path of the first member of `given` that `known` (the state written
+// back) lacks, at any depth; the two maps' objects hold the game's own keys.
+std::optional<std::string> FirstUnknownMember(const Json& given, const Json& known, const std::string& path) {
+  if (given.is_object() && known.is_object()) {
+    for (const auto& [name, value] : given.items()) {
+      if (path.empty() && (name == "gameBoolDatas" || name == "gameIntDatas")) continue;
+      const std::string at = path.empty() ? name : path + "." + name;
+      const auto found = known.find(name);
+      if (found == known.end()) return at;
+      if (auto unknown = FirstUnknownMember(value, *found, at)) return unknown;
+    }
+  } else if (given.is_array() && known.is_array()) {
+    for (size_t i = 0; i < given.size() && i < known.size(); ++i) {
+      if (auto unknown = FirstUnknownMember(given[i], known[i], path + "[" + std::to_string(i) + "]")) return unknown;
+    }
+  }
+  return std::nullopt;
+}
+
+// The file is written only into a folder that exists: a mistyped folder is reported, not made.
+void RequireOutputFolder(const std::filesystem::path& outPath) {
+  const std::filesystem::path folder = outPath.has_parent_path() ? outPath.parent_path() : ".";
+  std::error_code ec;
+  if (!std::filesystem::is_directory(folder, ec)) throw Failure{folder.string() + ": no such folder (it is not made)"};
+  if (std::filesystem::is_directory(outPath, ec)) throw Failure{outPath.string() + ": is a folder"};
+}
+
 int Encode(const std::string& jsonPath, const std::string& outPath) {
+  RequireOutputFolder(outPath);
   const std::string text = ReadInput(jsonPath);
   Json json;
   try {
@@ -129,6 +159,9 @@ int Encode(const std::string& jsonPath, const std::string& outPath) {
   std::string error;
   std::optional<SaveData> data = SaveDataFromJsonValue(json, &error);
   if (!data) throw Failure{jsonPath + ": " + error};
+  if (const auto unknown = FirstUnknownMember(json, SaveDataToJsonValue(*data), "")) {
+    throw Failure{jsonPath + ": unknown member " + *unknown + " (a save has no such value)"};
+  }
   if (const auto flags = json.find("gameBoolDatas"); flags != json.end()) {
     data->serizlizedGameBoolDatas = DictionaryExtensions::SaveDict(BoolMapFrom(*flags));
   }

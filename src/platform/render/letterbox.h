@@ -14,6 +14,8 @@ struct Letterbox {
   Vec2 WindowToDesign(Vec2 window) const;
   Vec2 DesignToWindow(Vec2 design) const;
   bool ContainsWindowPoint(Vec2 window) const;
+
+  friend bool operator==(const Letterbox&, const Letterbox&) = default;
 };
 
 Letterbox FitDesignScreen(Vec2 windowSize, Vec2 designSize);

@@ -2,9 +2,10 @@
 
 #include <SDL_image.h>
 
-#include <algorithm>
+#include <cmath>
 #include <ctime>
 
+#include "platform/backend/sdl/frame_pacer.h"
 #include "platform/backend/sdl/image_file.h"
 #include "platform/core/design_screen.h"
 #include "platform/core/log.h"
@@ -87,58 +88,155 @@ void DesktopWindow::SaveScreenshot(const std::filesystem::path& dir) {
   LogInfo("screenshot: " + file.string());
 }
 
-void DesktopWindow::Run(Engine& engine, AppServices& services, InputQueue& input, const std::filesystem::path& screenshotDir) {
-  SdlInputMapper mapper(input);
-  SDL_RendererInfo info{};
-  const bool vsync = SDL_GetRendererInfo(renderer_.get(), &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-  constexpr double kFrameSeconds = 1.0 / 60.0;
-  Uint64 last = SDL_GetPerformanceCounter();
+namespace {
+
+double Seconds() { return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency()); }
+
+// Once a second, with --frame-stats: how many frames ran and how many were drawn.
+class FrameStatsLog {
+ public:
+  FrameStatsLog(bool enabled, double now) : enabled_(enabled), since_(now) {}
+
+  void Count(const FrameCounts& counts, double now) {
+    if (!enabled_) return;
+    if (counts.presented == 1 && !firstLogged_) {
+      LogInfo("frames: the first frame is on screen");
+      firstLogged_ = true;
+    }
+    if (now - since_ < 1.0) return;
+    LogInfo("frames: " + std::to_string(counts.run - last_.run) + " run, " + std::to_string(counts.presented - last_.presented) +
+            " drawn in the last second");
+    last_ = counts;
+    since_ = now;
+  }
+
+ private:
+  bool enabled_;
+  bool firstLogged_ = false;
+  double since_;
+  FrameCounts last_;
+};
+
+}  // namespace
+
+struct DesktopWindow::LoopState {
+  bool redraw = true;  // the window lost its picture: draw the next frame whatever it shows
   bool screenshotWanted = false;
-  while (!services.quitRequested()) {
-    SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-      // Mouse events come in window points, which differ from output pixels on high-DPI screens.
-      int w = 0;
-      int h = 0;
-      SDL_GetWindowSize(window_.get(), &w, &h);
-      const Vec2 windowPoints{static_cast<float>(w), static_cast<float>(h)};
-      if (mapper.Handle(event, FitDesignScreen(windowPoints, DesignScreenSize()), windowPoints)) continue;
-      switch (event.type) {
-        case SDL_QUIT: services.RequestQuit(); break;
-        case SDL_WINDOWEVENT:
-          if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) services.Notify(AppEvent::FocusGained);
-          if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) services.Notify(AppEvent::FocusLost);
-          if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) services.Notify(AppEvent::Paused);
-          if (event.window.event == SDL_WINDOWEVENT_RESTORED) services.Notify(AppEvent::Resumed);
+  bool paused = false;
+};
+
+VideoSystem::VideoSystem() {
+  ok_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  if (!ok_) {
+    error_ = SDL_GetError();
+    return;
+  }
+  const char* driver = SDL_GetCurrentVideoDriver();
+  driver_ = driver != nullptr ? driver : "";
+}
+
+VideoSystem::~VideoSystem() {
+  if (ok_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool VideoSystem::showsWindows() const { return ok_ && driver_ != "offscreen" && driver_ != "dummy"; }
+
+int DesktopWindow::RefreshRate() const {
+  SDL_DisplayMode mode{};
+  const int display = SDL_GetWindowDisplayIndex(window_.get());
+  if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+  return mode.refresh_rate;
+}
+
+void DesktopWindow::Handle(const SDL_Event& event, AppServices& services, SdlInputMapper& mapper, FramePacer& pacer,
+                           LoopState& state) {
+  // Mouse events come in window points, which differ from output pixels on high-DPI screens.
+  int w = 0;
+  int h = 0;
+  SDL_GetWindowSize(window_.get(), &w, &h);
+  const Vec2 windowPoints{static_cast<float>(w), static_cast<float>(h)};
+  if (mapper.Handle(event, FitDesignScreen(windowPoints, DesignScreenSize()), windowPoints)) return;
+  switch (event.type) {
+    case SDL_QUIT: services.RequestQuit(); break;
+    case SDL_WINDOWEVENT:
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED: services.Notify(AppEvent::FocusGained); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: services.Notify(AppEvent::FocusLost); break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+          state.paused = true;
+          services.Notify(AppEvent::Paused);
           break;
-        case SDL_KEYDOWN:
-          switch (KeyActionOf(event.key)) {
-            case KeyAction::Back: services.NotifyBackKey(); break;
-            case KeyAction::ToggleFullscreen: ToggleFullscreen(); break;
-            case KeyAction::Screenshot: screenshotWanted = true; break;
-            case KeyAction::None: break;
-          }
+        case SDL_WINDOWEVENT_RESTORED:
+          state.paused = false;
+          services.Notify(AppEvent::Resumed);
           break;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED: state.redraw = true; break;
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED: pacer.SetRefreshRate(RefreshRate()); break;
         default: break;
       }
-    }
-    const Uint64 now = SDL_GetPerformanceCounter();
-    const double seconds = static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency());
-    last = now;
-    // A long stall (a dragged window, a debugger) must not throw timers far ahead.
-    engine.Tick(static_cast<float>(std::min(seconds, 0.1)));
-    graphics_->DrawFrame(engine, OutputLetterbox());
-    if (screenshotWanted) {
-      SaveScreenshot(screenshotDir);
-      screenshotWanted = false;
-    }
-    SDL_RenderPresent(renderer_.get());
-    if (!vsync) {
-      // Without vertical sync, keep to about 60 frames a second instead of spinning.
-      const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(SDL_GetPerformanceFrequency());
-      if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000.0));
-    }
+      break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET: state.redraw = true; break;
+    case SDL_KEYDOWN:
+      switch (KeyActionOf(event.key)) {
+        case KeyAction::Back: services.NotifyBackKey(); break;
+        case KeyAction::ToggleFullscreen: ToggleFullscreen(); break;
+        case KeyAction::Screenshot: state.screenshotWanted = true; break;
+        case KeyAction::None: break;
+      }
+      break;
+    default: break;
   }
+}
+
+void DesktopWindow::WaitForNextFrame(AppServices& services, SdlInputMapper& mapper, FramePacer& pacer, LoopState& state) {
+  while (!services.quitRequested()) {
+    const double wait = pacer.SecondsToWait(Seconds());
+    SDL_Event event;
+    if (wait <= 0.0) {
+      // Due: take what is already queued, then run the frame.
+      if (SDL_PollEvent(&event) == 0) return;
+    } else if (SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(wait * 1000.0))) == 0) {
+      continue;
+    }
+    Handle(event, services, mapper, pacer, state);
+  }
+}
+
+FrameCounts DesktopWindow::Run(Engine& engine, AppServices& services, InputQueue& input, const WindowRunOptions& options) {
+  SdlInputMapper mapper(input);
+  FramePacer pacer(Seconds(), RefreshRate());
+  FrameStatsLog stats(options.frameStats, Seconds());
+  LoopState state;
+  FrameCounts counts;
+  // A quit asked for while waiting still ends the frame it came in, as one asked for by the game.
+  while (!services.quitRequested()) {
+    WaitForNextFrame(services, mapper, pacer, state);
+    const double now = Seconds();
+    engine.Tick(pacer.BeginFrame(now));
+    ++counts.run;
+    if ((SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0) {
+      // Nobody sees a frame now; the first one shown again is drawn whatever it shows.
+      state.redraw = true;
+    } else {
+      if (state.screenshotWanted || state.redraw) graphics_->ForgetDrawnFrame();
+      if (graphics_->PrepareFrame(engine, OutputLetterbox())) {
+        graphics_->DrawPreparedFrame();
+        if (state.screenshotWanted) SaveScreenshot(options.screenshotDir);
+        SDL_RenderPresent(renderer_.get());
+        ++counts.presented;
+      }
+      state.redraw = false;
+      state.screenshotWanted = false;
+    }
+    stats.Count(counts, Seconds());
+  }
+  // Closing the window ends the game as a phone ends an app it sent away: focus goes, the app
+  // pauses (the game saves there), and then it shuts down.
+  if (services.hasFocus()) services.Notify(AppEvent::FocusLost);
+  if (!state.paused) services.Notify(AppEvent::Paused);
+  return counts;
 }
 
 std::filesystem::path ScreenshotPath(const std::filesystem::path& dir) {

@@ -30,6 +30,12 @@ SdlGraphics::~SdlGraphics() = default;
 void SdlGraphics::Install(Engine& engine) { InstallRenderModule(engine, textures_); }
 
 void SdlGraphics::DrawFrame(Engine& engine, const Letterbox& viewport) {
+  PrepareFrame(engine, viewport);
+  DrawPreparedFrame();
+}
+
+bool SdlGraphics::PrepareFrame(Engine& engine, const Letterbox& viewport) {
+  viewport_ = viewport;
   scene_.Build(engine, list_);
   const Color shade{0.0f, 0.0f, 0.0f, 0.75f};
   const auto addShade = [&](Rect box) {
@@ -44,21 +50,28 @@ void SdlGraphics::DrawFrame(Engine& engine, const Letterbox& viewport) {
   addShade({0, kDesignScreenHeight - insets_.bottom, kDesignScreenWidth, insets_.bottom});
   addShade({0, insets_.top, insets_.left, kDesignScreenHeight - insets_.top - insets_.bottom});
   addShade({kDesignScreenWidth - insets_.right, insets_.top, insets_.right, kDesignScreenHeight - insets_.top - insets_.bottom});
+  return !drawn_.Matches(list_) || viewport_ != drawnViewport_ || textures_->uploads() != drawnUploads_;
+}
+
+void SdlGraphics::DrawPreparedFrame() {
   SDL_RenderSetScale(renderer_, 1.0f, 1.0f);
   SDL_RenderSetViewport(renderer_, nullptr);
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
-  const float s = viewport.scale;
+  const float s = viewport_.scale;
   SDL_RenderSetScale(renderer_, s, s);
   // The viewport is given in scaled units; its origin is rounded to whole output pixels.
-  const SDL_Rect area{static_cast<int>(std::lround(viewport.viewport.x / s)), static_cast<int>(std::lround(viewport.viewport.y / s)),
+  const SDL_Rect area{static_cast<int>(std::lround(viewport_.viewport.x / s)), static_cast<int>(std::lround(viewport_.viewport.y / s)),
                       static_cast<int>(kDesignScreenWidth), static_cast<int>(kDesignScreenHeight)};
   // The viewport also keeps drawing off the bars.
   SDL_RenderSetViewport(renderer_, &area);
   drawer_->SetTextScale(s);
   drawer_->Draw(list_);
   text_->EndFrame();
+  drawn_.Remember(list_);
+  drawnViewport_ = viewport_;
+  drawnUploads_ = textures_->uploads();
 }
 
 OffscreenTarget::OffscreenTarget()

@@ -6,6 +6,7 @@
 #include "platform/backend/sdl/sdl_draw.h"
 #include "platform/backend/sdl/sdl_textures.h"
 #include "platform/render/letterbox.h"
+#include "platform/render/presented_frame.h"
 #include "platform/render/renderer.h"
 
 namespace velmora::platform {
@@ -30,6 +31,14 @@ class SdlGraphics {
   // around it. Does not present.
   void DrawFrame(Engine& engine, const Letterbox& viewport);
 
+  // The two halves of DrawFrame, for a window that draws only when the picture changes.
+  // PrepareFrame builds the frame the engine shows now and tells whether drawing it would change
+  // what the last drawn frame shows (its items, texts, pictures or place in the window).
+  bool PrepareFrame(Engine& engine, const Letterbox& viewport);
+  void DrawPreparedFrame();
+  // The next frame is drawn whatever it shows: the target lost its picture (uncovered, reset).
+  void ForgetDrawnFrame() { drawn_.Forget(); }
+
   // Shades the parts of the screen outside a simulated safe area, as a phone's notch and rounded
   // corners would hide them; none by default.
   void ShadeOutsideSafeArea(SafeAreaInsets insets) { insets_ = insets; }
@@ -45,7 +54,13 @@ class SdlGraphics {
   std::unique_ptr<SdlDrawer> drawer_;
   Renderer scene_;
   DrawList list_;
+  Letterbox viewport_;
   SafeAreaInsets insets_;
+  // What the last drawn frame showed. Pictures are compared by address, so a picture loaded since
+  // (which may reuse a freed one's address) makes the next frame count as changed.
+  PresentedFrame drawn_;
+  Letterbox drawnViewport_;
+  uint64_t drawnUploads_ = 0;
 };
 
 // A 750 x 1334 software surface with its own renderer: frames without a display.

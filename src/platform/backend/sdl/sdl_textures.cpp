@@ -16,6 +16,7 @@ std::shared_ptr<Texture> SdlTextureSource::Load(const std::filesystem::path& fil
   SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
   // Pictures are drawn scaled (window size, node scale): filter them rather than drop pixels.
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+  ++uploads_;
   return std::make_shared<SdlTexture>(std::move(texture), surface->w, surface->h);
 }
 

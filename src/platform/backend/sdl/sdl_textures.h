@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/backend/sdl/sdl_handles.h"
 #include "platform/render/texture.h"
 
@@ -26,9 +28,12 @@ class SdlTextureSource : public TextureSource {
   explicit SdlTextureSource(SDL_Renderer* renderer) : renderer_(renderer) {}
   std::shared_ptr<Texture> Load(const std::filesystem::path& file, int width, int height,
                                 std::string* error) override;
+  // How many pictures were uploaded so far.
+  uint64_t uploads() const { return uploads_; }
 
  private:
   SDL_Renderer* renderer_;
+  uint64_t uploads_ = 0;
 };
 
 }  // namespace velmora::platform

@@ -1,0 +1,49 @@
+"""The shared art kit: every drawing imports what it needs from here (`from kit import ...`).
+docs/content/ART.md lists the parts with an example each."""
+# The document, the palette, the line and the light.
+from .filters import blur, film, glow, grain, recess, soft_shadow, vignette
+from .light import Light
+from .noise import blob, crack, rng
+from .paint import linear, radial, vertical
+from .palette import (BLOOD, BRASS, CARDBOARD, CHROME, ENAMEL, GLASS, INK, LAMP_LIGHT,
+                      MOON_LIGHT, MOSS, NIGHT, PAPER, PASTEL, RUST, SAGE, SHEET, SIGNAL, SLATE,
+                      SODIUM, SODIUM_LIGHT, STEEL, TILE, TUBE_LIGHT, WOOD, Tone, mix, tone)
+from .placement import in_view, node_position
+from .sizes import CLOSEUP, ICON, ITEM_PICTURE, SCREEN, VIEW
+from .style import LINE, LINE_FINE, TOP_LEFT, flat, form, ink
+from .svg import (El, PathData, Picture, circle, ellipse, group, line, num, path, polygon,
+                  polyline, rect, rotate, translate, url)
+
+# Digits and capitals as paths.
+from .glyphs import segment_digits, segment_width, stroke_text, stroke_width_of
+
+# The rooms.
+from .room.beds import body_under_sheet, gurney
+from .room.boxes import box
+from .room.cabinets import cabinet, drawer_front, drawer_open
+from .room.doors import door, door_handle
+from .room.floors import ceiling, depth_steps, tiled_floor
+from .room.lamps import hanging_lamp, tube_light
+from .room.shelves import shelf_levels, shelf_unit, wall_shelf
+from .room.walls import skirting, wall
+from .room.windows import window
+
+# Things to pick up.
+from .things.cards import card
+from .things.keys import key
+from .things.notes import note, scrawl
+
+# Out of doors.
+from .outdoor.fences import iron_fence
+from .outdoor.lamps import street_lamp
+from .outdoor.sky import moon, night_sky
+from .outdoor.trees import bare_tree
+
+# The interface.
+from .ui import layout
+from .ui.buttons import button
+from .ui.curtain import curtain_panel
+from .ui.frames import WINDOW_MARGIN, item_frame
+from .ui.icons import BONE, arrow, bulb, chevron, cross, menu_bars, sparkle_star, speaker
+from .ui.messages import narration_band, remark_box
+from .ui.plates import SHADOW_MARGIN, bar, name_plate, panel, plate, screw, slot, tray

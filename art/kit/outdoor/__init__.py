@@ -1,0 +1,1 @@
+"""Parts of the outdoors: sky, trees, railings, street lamps."""

@@ -1,0 +1,1 @@
+"""Parts of rooms: walls, floors, doors, furniture, lights."""

@@ -1,0 +1,1 @@
+"""The interface: its layout, plates, buttons, glyphs, frames, messages and curtain."""

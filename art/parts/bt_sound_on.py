@@ -1,0 +1,9 @@
+"""The sound button while sound is on."""
+from kit import button, layout, speaker
+
+SIZE = layout.ROUND_BUTTON
+
+
+def draw(pic):
+    cx, cy = button(pic)
+    pic.add(speaker(pic, cx - 4, cy, 56, on=True))
