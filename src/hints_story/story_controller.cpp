@@ -7,6 +7,7 @@
 #include "controller/game_manager.h"
 #include "platform/core/log.h"
 #include "platform/engine/engine.h"
+#include "platform/input/input_system.h"
 #include "platform/render/text_label.h"
 #include "platform/render/text_layout.h"
 #include "platform/scene/node.h"
@@ -24,12 +25,6 @@ const std::string kLineBreak = "\n\n";
 
 }  // namespace
 
-StoryController::StoryController() {
-  RegisterHandler("OnStoryPress", [this](const platform::Value&) { OnPress(); });
-}
-
-void StoryController::OnPress() { pressed_ = true; }
-
 void StoryController::InitAndStart(const std::string& receivedStoryId) {
   storyId = receivedStoryId;
   currentPage = 0;
@@ -43,7 +38,6 @@ void StoryController::InitAndStart(const std::string& receivedStoryId) {
   readyFlag = true;
   startFlag = false;
   timeForStart = kStartCountdown;
-  pressed_ = false;
   if (platform::TextLabel* label = Label()) label->text.clear();
 }
 
@@ -66,7 +60,7 @@ void StoryController::SetNextLine() {
 }
 
 void StoryController::Update() {
-  const bool pressed = std::exchange(pressed_, false);
+  const bool pressed = engine().Service<platform::InputSystem>().pointerWentDown();
   if (readyFlag && timeForStart <= kStartCountdown) {
     timeForStart -= kStartCountdown * engine().clock().deltaTime();
     if (timeForStart <= kCountdownTolerance) {

@@ -14,10 +14,9 @@ class TextLabel;
 namespace velmora {
 
 // Writes a story's pages into a text label character by character with the frame clock. A press
-// finishes the line being written, then starts the next line, then turns the page, and after the
-// last line of the last page closes the story through the controller. The press comes from the
-// story dialog's tap area, which sends "OnStoryPress" to this node during the frame's input; it
-// counts for that frame only.
+// anywhere (polled from the engine's input each frame) finishes the line being written, then
+// starts the next line, then turns the page, and after the last line of the last page closes the
+// story through the controller.
 class StoryController : public platform::Component {
  public:
   using ScenarioList = velmora::ScenarioList;
@@ -39,8 +38,6 @@ class StoryController : public platform::Component {
   float timeForStart = 10.0f;
   bool readyFlag = true;
 
-  StoryController();
-
   // Resets the controller for a story whose pages are in scenarioList; its first line starts
   // one second later.
   void InitAndStart(const std::string& receivedStoryId);
@@ -50,7 +47,6 @@ class StoryController : public platform::Component {
   void Update() override;
 
  private:
-  void OnPress();
   void AfterLine();
   void WriteCharacters();
   // The page: every earlier line followed by two line feeds, then `characters` of this line.
@@ -58,7 +54,6 @@ class StoryController : public platform::Component {
   platform::TextLabel* Label();
   void Close();
 
-  bool pressed_ = false;
   std::u32string currentCharacters_;
 };
 

@@ -15,7 +15,7 @@
 #include "platform/render/render_module.h"
 #include "platform/render/text_label.h"
 #include "platform/runtime/runtime.h"
-#include "platform/scene/layers.h"
+#include "platform/scene/component_registry.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/storage/user_dirs.h"
 
@@ -105,7 +105,7 @@ platform::Node& GameSceneTest::AddEventNode(platform::Node& viewOrCloseUp, const
                                             platform::Vec2 position) {
   platform::Node* area = viewOrCloseUp.Find("EventArea");
   if (!area) ADD_FAILURE() << viewOrCloseUp.name() << " has no EventArea";
-  const bool popup = area->layer() == platform::LayerFromName("SparePopup");
+  const bool popup = area->layer() == engine_.registry().layers().FromName("SparePopup");
   platform::Node* eventNode = engine_.CreateNode(name, area);
   eventNode->SetLayer(area->layer());
   eventNode->localPosition = {position.x, position.y, 0.0f};
@@ -141,7 +141,7 @@ void GameSceneTest::CloseUntil(int type) {
 }
 
 void GameSceneTest::Hold(const std::string& itemId, int count) {
-  const KeyItem* row = KeyItems::GetKeyItemFromId(itemId);
+  const std::optional<KeyItem> row = KeyItems::GetKeyItemFromId(itemId);
   if (!row) {
     ADD_FAILURE() << "no item " << itemId;
     return;

@@ -62,7 +62,7 @@ class OneShotEvents : public GameSceneTest, public ::testing::WithParamInterface
   std::string Remark() const {
     std::string_view id = GetParam().picture;
     if (!GetParam().inView) id.remove_suffix(1);
-    const ObjectItem* record = ObjectItems::GetObjectItemFromId(id);
+    const std::optional<ObjectItem> record = ObjectItems::GetObjectItemFromId(id);
     return record ? record->objectDescriptionEN : std::string();
   }
   std::string RoomKey(const std::string& view, const std::string& node, std::string_view picture) const {

@@ -20,7 +20,7 @@ struct Barcode {
 constexpr std::array kBarcodes = {Barcode{"ke037", "object126"}, Barcode{"ke038", "object127"}};
 
 bool LightUp(const KeyEventContext& event, const Barcode& row) {
-  const ObjectItem* record = event.ObjectRecord(PictureKind::CloseUpPopup);
+  const std::optional<ObjectItem> record = event.ObjectRecord(PictureKind::CloseUpPopup);
   if (record && !event.Flag(row.id) && event.Selected(kPenlight) && KeyEventContext::IsObject(record, row.objectId)) {
     event.Sound("se_bt_menu");
     event.ShowAtOnce(event.object());

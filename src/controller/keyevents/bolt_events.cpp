@@ -33,7 +33,7 @@ void SetPanelFlags(const KeyEventContext& event) {
 }
 
 bool RunBolt(const KeyEventContext& event, std::string_view id) {
-  const ObjectItem* record = event.ObjectRecord(PictureKind::CloseUpPopup);
+  const std::optional<ObjectItem> record = event.ObjectRecord(PictureKind::CloseUpPopup);
   if (!record || event.Done(id)) return false;
   if (!event.Selected(kScrewdriver) || !KeyEventContext::IsObject(record, kBoltObject)) {
     event.DescriptionFallback(record);

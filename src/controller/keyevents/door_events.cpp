@@ -72,7 +72,7 @@ constexpr std::array kDoors = {
          Fade::LinkedAndBackground, false},
 };
 
-bool Opens(const KeyEventContext& event, const Door& row, const ObjectItem* record) {
+bool Opens(const KeyEventContext& event, const Door& row, const std::optional<ObjectItem>& record) {
   if (!record || event.Done(row.id) || !KeyEventContext::IsObject(record, row.objectId)) return false;
   if (!row.itemId.empty() && !event.Selected(row.itemId)) return false;
   if (!row.solvedGimmick.empty() && !event.Flag(row.solvedGimmick)) return false;
@@ -97,7 +97,7 @@ void FadeLater(const KeyEventContext& event, const Door& row, platform::Node* ba
 }
 
 bool RunDoor(const KeyEventContext& event, const Door& row) {
-  const ObjectItem* record = event.ObjectRecord(PictureKind::CloseUpPopup);
+  const std::optional<ObjectItem> record = event.ObjectRecord(PictureKind::CloseUpPopup);
   if (!Opens(event, row, record)) {
     if (row.lockedRefusal) {
       event.Sound("se_doorlocked");

@@ -27,7 +27,7 @@ constexpr std::array kErases = {
 };
 
 bool RunErase(const KeyEventContext& event, const Erase& row) {
-  const ObjectItem* record = event.ObjectRecord(PictureKind::CloseUpPopup);
+  const std::optional<ObjectItem> record = event.ObjectRecord(PictureKind::CloseUpPopup);
   const bool applies = record && !event.Done(row.id) && event.Selected(row.itemId) &&
                        KeyEventContext::IsObject(record, row.objectId) && (!row.consumed || event.Consume(row.itemId));
   if (!applies) {

@@ -22,15 +22,15 @@ EventFader& FaderOf(platform::Node& node) {
 
 }  // namespace
 
-const ObjectItem* KeyEventContext::ObjectRecord(PictureKind kind) const {
-  if (!object_) return nullptr;
+std::optional<ObjectItem> KeyEventContext::ObjectRecord(PictureKind kind) const {
+  if (!object_) return std::nullopt;
   std::string_view id = PictureName(*object_);
-  if (id.empty()) return nullptr;
+  if (id.empty()) return std::nullopt;
   if (kind == PictureKind::CloseUpPopup) id.remove_suffix(1);
   return ObjectItems::GetObjectItemFromId(id);
 }
 
-bool KeyEventContext::IsObject(const ObjectItem* record, std::string_view objectId) {
+bool KeyEventContext::IsObject(const std::optional<ObjectItem>& record, std::string_view objectId) {
   return record && record->objectId == objectId;
 }
 
@@ -55,7 +55,7 @@ void KeyEventContext::ShowMessage(Text text) const {
   manager_.OpenPopupArea();
 }
 
-void KeyEventContext::DescriptionFallback(const ObjectItem* record) const {
+void KeyEventContext::DescriptionFallback(const std::optional<ObjectItem>& record) const {
   if (!record) return;
   const std::string& remark = manager_.Localized(record->objectDescriptionJP, record->objectDescriptionEN);
   if (remark.empty()) return;

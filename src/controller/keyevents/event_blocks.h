@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -57,9 +58,9 @@ class KeyEventContext {
   platform::Node* object() const { return object_; }
 
   // The record of the object node's picture, or nothing (no node, no picture, no row).
-  const ObjectItem* ObjectRecord(PictureKind kind) const;
+  std::optional<ObjectItem> ObjectRecord(PictureKind kind) const;
   // The record exists and is `objectId`.
-  static bool IsObject(const ObjectItem* record, std::string_view objectId);
+  static bool IsObject(const std::optional<ObjectItem>& record, std::string_view objectId);
 
   bool Flag(std::string_view key) const;
   void SetFlag(std::string_view key, bool value) const;
@@ -76,7 +77,7 @@ class KeyEventContext {
   // A plain message of its own.
   void ShowMessage(Text text) const;
   // The object's remark as a message, when it has one.
-  void DescriptionFallback(const ObjectItem* record) const;
+  void DescriptionFallback(const std::optional<ObjectItem>& record) const;
   void Sound(std::string_view name) const;
   void SoundAfter(float seconds, std::string_view name) const;
 

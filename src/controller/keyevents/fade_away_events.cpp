@@ -60,7 +60,7 @@ void Change(const KeyEventContext& event, const FadeAway& row) {
 }
 
 bool RunFadeAway(const KeyEventContext& event, const FadeAway& row) {
-  const ObjectItem* record = event.ObjectRecord(row.picture);
+  const std::optional<ObjectItem> record = event.ObjectRecord(row.picture);
   if (!record || event.Done(row.id)) return false;
   if (event.Selected(row.itemId) && KeyEventContext::IsObject(record, row.objectId)) {
     if (!row.givenItemId.empty()) event.Give(row.givenItemId);

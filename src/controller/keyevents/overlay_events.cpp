@@ -60,13 +60,13 @@ constexpr std::array kOverlays = {
             .refreshView = true},
 };
 
-bool Refuse(const KeyEventContext& event, const Overlay& row, const ObjectItem* record) {
+bool Refuse(const KeyEventContext& event, const Overlay& row, const std::optional<ObjectItem>& record) {
   if (row.describeOnRefusal) event.DescriptionFallback(record);
   return false;
 }
 
 bool RunOverlay(const KeyEventContext& event, const Overlay& row) {
-  const ObjectItem* record = nullptr;
+  std::optional<ObjectItem> record;
   if (!row.objectId.empty()) {
     record = event.ObjectRecord(PictureKind::CloseUpPopup);
     if (!record) return false;

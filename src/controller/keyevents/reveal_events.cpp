@@ -20,7 +20,7 @@ constexpr std::array kReveals = {
 };
 
 bool RunReveal(const KeyEventContext& event, const Reveal& row) {
-  const ObjectItem* record = event.ObjectRecord(PictureKind::View);
+  const std::optional<ObjectItem> record = event.ObjectRecord(PictureKind::View);
   if (!record || event.Done(row.id) || !KeyEventContext::IsObject(record, row.objectId)) return false;
   event.Sound(row.sound);
   event.ShowMessage(row.message);
