@@ -241,7 +241,7 @@ class GameManager : public platform::SingleInstance<GameManager>, public platfor
   bool RemoveMessageOnlyItemInForegroundPopup(bool checkOnly);
   void ChangeColorForImageAndSprite(bool available, platform::Node& receivedObject);
 
-  // Key events (keyevents/key_event_dispatcher.cpp; the events themselves in keyevents/).
+  // Key events (keyevents/key_event_dispatcher.cpp).
   bool CallKeyEvent(const EventItem& thisEventItem, platform::Node* objectTransform);
 
   // Story pages and the ending (hints_story/story_screens.cpp).
