@@ -24,6 +24,7 @@ enum Effect : unsigned {
 };
 
 // How a touch without what the event needs is answered.
+// (NotPossible: the event needs nothing but its done flag.)
 enum class Refusal { Silent, Remark, Text, LockedRemark, NotPossible };
 
 struct OneShot {
@@ -148,7 +149,6 @@ TEST_P(OneShotEvents, FiresOnceWithItsEffects) {
 
 TEST_P(OneShotEvents, IsRefusedWithoutWhatItNeedsAndPassesTheTapOn) {
   const OneShot& c = GetParam();
-  if (c.refusal == Refusal::NotPossible) GTEST_SKIP() << c.id << " needs nothing";
   EnterNewGame();
   platform::Node& place = Place();
   EventItem below;
@@ -165,6 +165,12 @@ TEST_P(OneShotEvents, IsRefusedWithoutWhatItNeedsAndPassesTheTapOn) {
 
   Tap(target);
 
+  if (c.refusal == Refusal::NotPossible) {
+    // It needs nothing: on any object, with nothing selected, it fires and keeps the tap.
+    EXPECT_TRUE(Flag(c.id));
+    EXPECT_EQ(Message(), c.message);
+    return;
+  }
   EXPECT_FALSE(Flag(c.id));
   if (*c.item) {
     EXPECT_EQ(HeldCount(c.item), 1);
