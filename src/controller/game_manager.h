@@ -244,6 +244,11 @@ class GameManager : public platform::SingleInstance<GameManager>, public platfor
   // Key events (keyevents/key_event_dispatcher.cpp).
   bool CallKeyEvent(const EventItem& thisEventItem, platform::Node* objectTransform);
 
+  // Story pages and the ending (hints_story/story_screens.cpp).
+  void DisplayStory(const std::string& storyId, const std::string& backgroundImageId);
+  void ClosePopupDialogStory(const std::string& storyId);
+  void GoEnding();
+
  protected:
   void Awake() override;
   void Start() override;

@@ -214,6 +214,7 @@ void GameManager::BuildNewGame() {
 
 void GameManager::StartProcess() {
   if (!GetFlag("keop1")) {
+    DisplayStory("story001", "bg_opening");
     for (std::string_view flag : kFirstStartFlags) SetFlag(flag, true);
   }
   RoomManager* rooms = RoomManager::Instance();
