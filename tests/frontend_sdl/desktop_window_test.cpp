@@ -178,6 +178,19 @@ TEST_F(StillWindow, WithoutFocusNoFrameRunsAndTheTimeAwayIsNoGameTime) {
                                            AppEvent::Resumed, AppEvent::FocusLost, AppEvent::Paused}));
 }
 
+TEST_F(StillWindow, RemembersWhereThePlainWindowWasMovedAndSized) {
+  Run([&](int frame) {
+    if (frame == 2) {
+      SDL_SetWindowPosition(window->sdlWindow(), 123, 45);
+      SDL_SetWindowSize(window->sdlWindow(), 300, 533);
+    }
+    if (frame == 4) SDL_SetWindowFullscreen(window->sdlWindow(), SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (frame == 6) Quit();
+  });
+  EXPECT_EQ(window->placement().windowed, (WindowGeometry{123, 45, 300, 533})) << "the fullscreen size is not kept";
+  EXPECT_TRUE(window->placement().fullscreen);
+}
+
 TEST_F(StillWindow, AHiddenWindowDrawsNothingAndIsDrawnWhenShownAgain) {
   const FrameCounts counts = Run([&](int frame) {
     if (frame == 5) SDL_HideWindow(window->sdlWindow());
