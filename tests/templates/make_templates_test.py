@@ -125,12 +125,12 @@ class TemplateShapes(unittest.TestCase):
 
     def test_a_close_up_popup_is_laid_out_in_canvas_pixels(self):
         popup = self.templates["spare900"]
-        self.assertEqual(popup["components"], [{"type": "RectTransform", "sizeDelta": [640, 640]},
+        self.assertEqual(popup["components"], [{"type": "RectTransform", "sizeDelta": [680, 680]},
                                                {"type": "UiImage", "sprite": "Sprite/popups#spare900"}])
         area = child(popup, "EventArea")
-        lid = child(area, "Lid")  # rect 20, 40, 200, 100: centre 120, 90 of 640 x 640, y up
+        lid = child(area, "Lid")  # rect 20, 40, 200, 100: centre 120, 90 of 680 x 680, y up
         self.assertEqual(component(lid, "RectTransform"),
-                         {"type": "RectTransform", "sizeDelta": [200, 100], "anchoredPosition": [-200, 230]})
+                         {"type": "RectTransform", "sizeDelta": [200, 100], "anchoredPosition": [-220, 250]})
         self.assertEqual(component(lid, "BoxCollider2D"), {"type": "BoxCollider2D", "size": [200, 100]})
         self.assertEqual(lid["layer"], "SparePopup")
         self.assertEqual(component(child(lid, "Object"), "UiImage"), {"type": "UiImage", "sprite": "Sprite/objects#object901a"})

@@ -8,7 +8,7 @@ from dataclasses import dataclass, field
 
 from .problems import LAYOUT_FILE, Problems
 
-SCREEN_SIZE = {"view": (750, 1000), "popup": (640, 640), "item": (480, 480)}
+SCREEN_SIZE = {"view": (750, 1000), "popup": (680, 680), "item": (480, 480)}
 
 
 @dataclass(frozen=True)
