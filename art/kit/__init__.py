@@ -43,7 +43,7 @@ from .outdoor.trees import bare_tree
 from .ui import layout
 from .ui.buttons import button
 from .ui.curtain import curtain_panel
-from .ui.frames import WINDOW_MARGIN, item_frame
+from .ui.frames import CLOSEUP_BEZEL, WINDOW_MARGIN, closeup_frame, item_frame
 from .ui.icons import BONE, arrow, bulb, chevron, cross, menu_bars, sparkle_star, speaker
 from .ui.messages import narration_band, remark_box
 from .ui.plates import SHADOW_MARGIN, bar, name_plate, panel, plate, screw, slot, tray

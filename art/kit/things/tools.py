@@ -149,11 +149,14 @@ def matchbox(pic: Picture, x: float, y: float, w: float, h: float, paper: Tone =
         out.add(form(pic, rect(x + dx, y + 3, w - 2, h - 4, r=2), PAPER, light=light, shadow=3,
                      highlight=1, line=weight))
         out.add(rect(x + dx + 4, y + 6, w - 10, top_h - 6, fill=PAPER.shadow))
-        mx = x + w + dx - w * 0.35
-        out.add(line(x + dx + 8, y + top_h * 0.5, mx, y + top_h * 0.5, stroke="#c9b48a",
-                     stroke_width=max(2, h * 0.08), stroke_linecap="round"))
-        out.add(circle(mx, y + top_h * 0.5, max(2.5, h * 0.08), fill=SIGNAL.shadow,
-                       **ink(LINE_FINE * 0.6)))
+        # The one match left, its head at the tray's open end.
+        my = y + top_h * 0.5
+        mx = x + w + dx * 0.7
+        out.add(line(x + w * 0.6, my, mx, my, stroke=INK, stroke_width=max(3, h * 0.1) + 2,
+                     stroke_linecap="round"))
+        out.add(line(x + w * 0.6, my, mx, my, stroke="#d8c393", stroke_width=max(2, h * 0.1),
+                     stroke_linecap="round"))
+        out.add(circle(mx, my, max(2.5, h * 0.09), fill=SIGNAL.base, **ink(weight * 0.6)))
     out.add(form(pic, rect(x, y + top_h, w, h - top_h, r=1.5), paper, light=light, shadow=2,
                  highlight=1, line=weight))
     out.add(rect(x + w * 0.04, y + top_h + (h - top_h) * 0.25, w * 0.92, (h - top_h) * 0.5,

@@ -27,7 +27,7 @@ from ..room.tables import table, under_table
 from ..noise import blob, rng
 from ..style import LINE_FINE, form, ink
 from ..svg import El, Picture, circle, group, line, path, rect, url
-from ..things.hands import forearm, hand
+from ..things.hands import hand
 from ..things.tools import matchbox, rod
 from . import floor01
 
@@ -179,9 +179,8 @@ def slab(pic: Picture):
 def arm(pic: Picture):
     """The arm that hangs from under the sheet once its corner has slipped."""
     x, y = ARM_TOP
-    out = group(forearm(pic, x, y, WRIST[0], WRIST[1], 30, light=lit(x, y), weight=2))
-    out.add(hand(pic, WRIST[0] - 32, WRIST[1] - 6, 64, 70, "fist", light=lit(x, y), weight=2))
-    return out
+    return hand(pic, WRIST[0] - 32, WRIST[1], 64, 74, "fist", arm_from=ARM_TOP,
+                light=lit(x, y), weight=2)
 
 
 def body(pic: Picture):

@@ -7,6 +7,7 @@ GLAZE = tone("#62746d")                            # the glazed tiles of the low
 FLOOR = tone("#4a5552")                            # the floor tiles, scrubbed dull
 FLOOR_SECOND = tone("#3c4644")
 CORRIDOR_WALL = tone(mix(SLATE.base, MOSS.base, 0.45))
+CARD = tone("#9db1ab")                             # the staff card, a hospital teal gone grey
 TUBE = TUBE_LIGHT
 GRAIN = 0.07
 VIGNETTE = 0.72
