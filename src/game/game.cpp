@@ -1,5 +1,6 @@
 #include "game/game.h"
 
+#include "controller/controller_components.h"
 #include "data/ids/define.h"
 #include "data/touch/touch_event.h"
 #include "effects/register_effects.h"
@@ -12,6 +13,7 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
   RegisterDataComponents(registry);
   RegisterEffectComponents(registry);
   RegisterFrontendComponents(registry);
+  RegisterControllerComponents(registry);
 }
 
 void InstallGame(platform::Engine& engine) {
