@@ -1,0 +1,171 @@
+#include "controller_fixture.h"
+#include "frontend/bgm_manager.h"
+#include "data/preferences/preference_keys.h"
+#include "data/preferences/preferences.h"
+#include "platform/render/animator.h"
+#include "platform/render/text_label.h"
+#include "platform/storage/preference_store.h"
+
+namespace velmora::testing {
+namespace {
+
+class LifecycleTest : public ControllerTest {
+ protected:
+  std::string CurtainClip() const { return Get("Canvas/Curtain").GetComponent<platform::Animator>()->currentClip(); }
+};
+
+TEST_F(LifecycleTest, FirstLaunchWritesANewGameThatIsNotYetSaved) {
+  Launch();
+  EXPECT_TRUE(GetPreferenceBool(engine().Service<platform::PreferenceStore>(), PreferenceKeys::FIRST_RUN));
+  ASSERT_TRUE(std::filesystem::exists(SaveFile())) << "the new game is written at load";
+  const SaveData saved = SavedGame();
+  EXPECT_FALSE(saved.saved);
+  EXPECT_EQ(saved.roomManagerItem.rmCurrentParentRoomName, "") << "the position is saved from the first move on";
+  EXPECT_EQ(saved.hintDatas.size(), 2u) << "a new game holds the hint table";
+  EXPECT_TRUE(Shown("Canvas/TopView"));
+  EXPECT_FALSE(Shown("Canvas/HeaderArea"));
+  EXPECT_TRUE(Shown("Rooms/bg_game01_01/bg_game01_01"));
+  EXPECT_EQ(SoundsPlayed(), std::vector<std::string>{"se_curtain"});
+  EXPECT_TRUE(manager().restrictTouchFlag) << "the start menu keeps touches off the room";
+}
+
+// The piece of music playing and its volume; "" when none plays.
+std::pair<std::string, float> Music() {
+  BgmManager* bgm = BgmManager::Instance();
+  platform::SoundSource* source = bgm ? bgm->CurrentAudioSource.get() : nullptr;
+  if (!source || !source->isPlaying()) return {"", 0.0f};
+  return {source->clip.substr(source->clip.rfind('/') + 1), source->volume};
+}
+
+TEST_F(LifecycleTest, StartWithoutASaveEntersTheGameViewAfterOneSecondOfCurtain) {
+  Launch();
+  EXPECT_EQ(Music(), std::make_pair(std::string("bgm_main"), 1.0f));
+  SoundsPlayed();
+  Press("Canvas/TopView/StartButton");
+  EXPECT_FALSE(Shown("Canvas/InitDialog")) << "nothing to start over yet";
+  EXPECT_EQ(SoundsPlayed(), (std::vector<std::string>{"se_button1", "se_curtain"}));
+  EXPECT_EQ(CurtainClip(), "CurtainClosure");
+  EXPECT_EQ(MessageShown(), "There is a dead body.") << "the opening narration is already under the curtain";
+  for (const char* flag : {"keop1", "ke014S", "ke035C", "ke045S", "keM01"}) EXPECT_TRUE(manager().GetFlag(flag)) << flag;
+
+  Frames(55);
+  EXPECT_TRUE(Shown("Canvas/TopView")) << "the curtain holds for one second";
+  Frames(10);
+  EXPECT_FALSE(Shown("Canvas/TopView"));
+  EXPECT_TRUE(Shown("Canvas/HeaderArea"));
+  EXPECT_TRUE(Shown("Canvas/FooterArea"));
+  EXPECT_EQ(CurtainClip(), "CurtainOpen");
+  EXPECT_EQ(Music(), std::make_pair(std::string("bgm_game01"), 1.0f));
+  EXPECT_FALSE(manager().restrictTouchFlag);
+  EXPECT_FALSE(Shown("Canvas/FooterArea/LeftButton")) << "the narration keeps the move buttons away";
+
+  for (const char* line : {"Perhaps this is the morgue in the hospital.", "You need to find out what happened to you.",
+                           "Gather information and escape from this ward."}) {
+    Press("Canvas/CloseButton");
+    EXPECT_EQ(MessageShown(), line);
+  }
+  Press("Canvas/CloseButton");
+  EXPECT_EQ(MessageShown(), "");
+  EXPECT_TRUE(Shown("Canvas/FooterArea/LeftButton"));
+  EXPECT_FALSE(Shown("Canvas/FooterArea/BackButton")) << "the first view has no back";
+}
+
+TEST_F(LifecycleTest, StartWithASaveAsksBeforeStartingOver) {
+  Launch();
+  StartNewGame();
+  TapObject("Bucket");
+  CloseAllPopups();
+  ASSERT_TRUE(SavedGame().saved);
+  Relaunch();
+  SoundsPlayed();
+
+  Press("Canvas/TopView/StartButton");
+  ASSERT_TRUE(Shown("Canvas/InitDialog"));
+  EXPECT_EQ(Get("Canvas/InitDialog/Container/ConstInitLabel").GetComponent<platform::TextLabel>()->text,
+            "Would you like to delete the save data and start over from the beginning?");
+  EXPECT_EQ(SoundsPlayed(), std::vector<std::string>{}) << "the question comes without a click";
+  Press("Canvas/InitDialog/Container/CancelButton");
+  EXPECT_FALSE(Shown("Canvas/InitDialog"));
+  Seconds(1.5f);
+  EXPECT_TRUE(Shown("Canvas/TopView")) << "cancel only closes the question";
+  EXPECT_EQ(HeldItems(), std::vector<std::string>{"item016"});
+
+  Press("Canvas/TopView/StartButton");
+  Press("Canvas/InitDialog/Container/OkButton");
+  EXPECT_FALSE(Shown("Canvas/InitDialog"));
+  EXPECT_EQ(HeldItems(), std::vector<std::string>{});
+  EXPECT_FALSE(SavedGame().saved);
+  EXPECT_FALSE(Get("Canvas/HeaderArea/ItemBar/Content/Cell00/Image").activeSelf()) << "the bar is emptied";
+  Seconds(1.1f);
+  EXPECT_FALSE(Shown("Canvas/TopView"));
+  EXPECT_EQ(MessageShown(), "There is a dead body.") << "a new game starts with its narration";
+  EXPECT_TRUE(EventNode("Bucket").Find("Object")->activeSelf()) << "the room is built afresh";
+}
+
+TEST_F(LifecycleTest, ContinueRestoresTheMainViewWithTheSameInventory) {
+  Launch();
+  StartNewGame();
+  TapObject("Bucket");
+  CloseAllPopups();
+  Press("Canvas/FooterArea/RightButton");
+  FinishMove();
+  CloseAllPopups();
+  Relaunch();
+
+  EXPECT_TRUE(Shown("Rooms/bg_game01_02/bg_game01_02")) << "the saved room is rebuilt under the start menu";
+  Press("Canvas/TopView/ContinueButton");
+  Seconds(1.1f);
+  EXPECT_EQ(Get("Canvas/HeaderArea/RoomName").GetComponent<platform::TextLabel>()->text, "Freezer Wall");
+  EXPECT_EQ(HeldItems(), std::vector<std::string>{"item016"});
+  EXPECT_EQ(Get("Canvas/HeaderArea/ItemBar/Content/Cell00/Image").GetComponent<platform::UiImage>()->spriteName(),
+            "item016i");
+  EXPECT_EQ(MessageShown(), "") << "the first-visit messages were seen before";
+  EXPECT_TRUE(Shown("Canvas/FooterArea/LeftButton"));
+}
+
+TEST_F(LifecycleTest, ContinueRestoresACloseUpView) {
+  Launch();
+  StartNewGame();
+  TapObject("Bucket");
+  CloseAllPopups();
+  TapObject("Gap");
+  FinishMove();
+  TapObject("Matches");
+  CloseAllPopups();
+  Relaunch();
+
+  Press("Canvas/TopView/ContinueButton");
+  Seconds(1.1f);
+  EXPECT_TRUE(Shown("Rooms/bg_game01_01/bg_game01_01a"));
+  EXPECT_EQ(rooms().CurrentRoomItem.roomId, "bg_game01_01a");
+  EXPECT_EQ(Get("Canvas/HeaderArea/RoomName").GetComponent<platform::TextLabel>()->text, "Under the Slab");
+  EXPECT_EQ(HeldItems(), (std::vector<std::string>{"item016", "item009"}));
+  EXPECT_FALSE(EventNode("Matches").Find("Object")->activeSelf()) << "the close-up is refreshed";
+  EXPECT_FALSE(Find("Rooms/bg_game01_01/bg_game01_01/EventArea/Bucket/Object")->activeSelf())
+      << "and so is the main view under it";
+  EXPECT_TRUE(Shown("Canvas/FooterArea/BackButton"));
+  Press("Canvas/FooterArea/BackButton");
+  FinishMove();
+  EXPECT_FALSE(Shown("Rooms/bg_game01_01/bg_game01_01a"));
+  EXPECT_EQ(rooms().CurrentRoomItem.roomId, "bg_game01_01");
+}
+
+TEST_F(LifecycleTest, HomeTwiceRunsOneCurtainBackToTheStartMenu) {
+  Launch();
+  StartNewGame();
+  Press("Canvas/HeaderArea/MenuButton");
+  ASSERT_TRUE(Shown("Canvas/MenuDialog"));
+  SoundsPlayed();
+  Press("Canvas/MenuDialog/HomeButton");
+  Press("Canvas/MenuDialog/HomeButton");
+  EXPECT_EQ(SoundsPlayed(), (std::vector<std::string>{"se_button1", "se_curtain", "se_button1"}));
+  Seconds(1.1f);
+  EXPECT_TRUE(Shown("Canvas/TopView"));
+  EXPECT_FALSE(Shown("Canvas/MenuDialog"));
+  EXPECT_EQ(CurtainClip(), "CurtainOpen");
+  EXPECT_EQ(Music().first, "bgm_main");
+  EXPECT_EQ(SoundsPlayed(), std::vector<std::string>{}) << "one curtain only";
+}
+
+}  // namespace
+}  // namespace velmora::testing
