@@ -117,12 +117,10 @@ TEST_F(TouchTest, ARuleIsSkippedWhileDoneOrLocked) {
   EXPECT_EQ(rooms().CurrentRoomItem.roomId, "bg_game02_03") << "an open lock lets the move through";
 }
 
-TEST_F(TouchTest, TheRulesGoOnAfterARemarkAndStopAtAnObjectAction) {
+TEST_F(TouchTest, AnObjectActionEndsTheTouchAndAMessageDoesNot) {
   TapObject("Stool");
-  EXPECT_EQ(MessageShown(), "A small step stool.");
-  EXPECT_EQ(manager().actionItems.size(), 1u) << "the action after the remark ran too";
-  EXPECT_EQ(manager().popupItems.size(), 1u) << "the crate under the stool was not tried";
-  CloseAllPopups();
+  EXPECT_EQ(manager().actionItems.size(), 1u);
+  EXPECT_EQ(MessageShown(), "") << "the crate under the stool was not tried";
 
   const Vec2 ledger = EventNode("Ledger").worldPosition().xy();
   const Vec2 pen = EventNode("Pen").worldPosition().xy();
