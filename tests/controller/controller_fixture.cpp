@@ -109,9 +109,15 @@ void ControllerTest::StartNewGame() {
 }
 
 void ControllerTest::CloseAllPopups() {
-  for (int guard = 0; guard < 20 && !manager().popupItems.empty(); ++guard) Press("Canvas/CloseButton");
+  for (int guard = 0; guard < 50 && !manager().popupItems.empty(); ++guard) Press("Canvas/CloseButton");
   ASSERT_TRUE(manager().popupItems.empty());
   Seconds(0.35f);
+}
+
+void ControllerTest::Give(std::initializer_list<const char*> ids) {
+  for (const char* id : ids) EXPECT_TRUE(manager().AddKeyItem(id, false, false)) << id;
+  manager().OpenPopupArea();
+  CloseAllPopups();
 }
 
 void ControllerTest::FinishMove() { Seconds(1.0f); }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -56,6 +57,8 @@ class ControllerTest : public ::testing::Test {
   void StartNewGame();
   // Presses the close button until the popups are gone, then waits out the touch pause.
   void CloseAllPopups();
+  // Gives the items as a key event would, then closes their popups.
+  void Give(std::initializer_list<const char*> ids);
   // Lets a move arrive and the curtain fade in again.
   void FinishMove();
 

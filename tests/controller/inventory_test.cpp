@@ -20,12 +20,6 @@ class InventoryTest : public ControllerTest {
     return child ? path + "/" + child : path;
   }
   void PressCell(int index) { Press(CellPath(index)); }
-  // Items given as a key event would give them, their popups closed again.
-  void Give(std::initializer_list<const char*> ids) {
-    for (const char* id : ids) EXPECT_TRUE(manager().AddKeyItem(id, false, false)) << id;
-    manager().OpenPopupArea();
-    CloseAllPopups();
-  }
   std::string Background(int index) const {
     return Get(CellPath(index, "BackgroundImage")).GetComponent<platform::UiImage>()->spriteName();
   }

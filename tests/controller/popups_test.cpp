@@ -117,9 +117,7 @@ TEST_F(PopupsTest, StateSwitchesShowOneStateNode) {
 
   TapObject("Syringe");
   CloseAllPopups();
-  manager().AddKeyItem("item009", false, false);
-  manager().OpenPopupArea();
-  CloseAllPopups();
+  Give({"item009"});
   Press("Canvas/HeaderArea/ItemBar/Content/Cell02");
   Press("Canvas/HeaderArea/ItemBar/Content/Cell02");
   ASSERT_EQ(ItemInPopup(), "item009");

@@ -152,9 +152,7 @@ TEST_F(TouchTest, TheKeyInTheVentNeedsTheHookRodSelected) {
   EXPECT_EQ(HeldItems(), std::vector<std::string>{});
   CloseAllPopups();
 
-  ASSERT_TRUE(manager().AddKeyItem("item026", false, false));
-  manager().OpenPopupArea();
-  CloseAllPopups();
+  Give({"item026"});
   Press("Canvas/HeaderArea/ItemBar/Content/Cell00");
   TapObject("Vent");
   EXPECT_EQ(HeldItems(), std::vector<std::string>{"item031"}) << "the rod is used up";
