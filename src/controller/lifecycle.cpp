@@ -125,8 +125,9 @@ void GameManager::Start() {
 void GameManager::LoadProcess() {
   LoadContentTables(engine().resources());
   SaveFileStore store(platform::PersistentDataDir());
-  saveData = store.Load(Define::SAVE_FILE_NAME);
-  RestoreMapsFromTextForms(saveData);
+  // A save whose flags cannot be read still loads the rest; the store keeps the file as it was,
+  // since the next save writes the game without those flags.
+  saveData = store.LoadWithMaps(Define::SAVE_FILE_NAME);
   RefreshItemInfo();
   if (DebugAllInit) AllInitProcess();
 
