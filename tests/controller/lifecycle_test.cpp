@@ -1,8 +1,12 @@
 #include "controller_fixture.h"
+#include "data/save/map_text_forms.h"
+#include "data/save/save_file_store.h"
+#include "platform/storage/user_dirs.h"
 #include "frontend/bgm_manager.h"
 #include "data/preferences/preference_keys.h"
 #include "data/preferences/preferences.h"
 #include "platform/render/animator.h"
+#include "platform/render/graphic.h"
 #include "platform/render/text_label.h"
 #include "platform/storage/preference_store.h"
 
@@ -165,6 +169,97 @@ TEST_F(LifecycleTest, HomeTwiceRunsOneCurtainBackToTheStartMenu) {
   EXPECT_EQ(CurtainClip(), "CurtainOpen");
   EXPECT_EQ(Music().first, "bgm_main");
   EXPECT_EQ(SoundsPlayed(), std::vector<std::string>{}) << "one curtain only";
+}
+
+TEST_F(LifecycleTest, TheSoundSwitchSilencesEffectsAndTheMusicAcrossLaunches) {
+  Launch();
+  StartNewGame();
+  Press("Canvas/HeaderArea/MenuButton");
+  SoundsPlayed();
+  Press("Canvas/MenuDialog/SoundButton");
+  EXPECT_EQ(SoundsPlayed(), std::vector<std::string>{});
+  EXPECT_EQ(Music(), std::make_pair(std::string("bgm_game01"), 0.0f));
+  for (const char* button : {"Canvas/MenuDialog/SoundButton", "Canvas/TopView/SoundButton"}) {
+    EXPECT_EQ(Get(button).GetComponent<platform::UiImage>()->spriteName(), "bt_sound_off") << button;
+  }
+  Press("Canvas/MenuDialog/CloseButton");
+  TapObject("Bucket");
+  EXPECT_EQ(HeldItems(), std::vector<std::string>{"item016"});
+  EXPECT_EQ(SoundsPlayed(), std::vector<std::string>{}) << "no effect while sound is off";
+
+  Relaunch();
+  EXPECT_EQ(Music(), std::make_pair(std::string("bgm_main"), 0.0f)) << "the choice outlives the program";
+  EXPECT_EQ(Get("Canvas/TopView/SoundButton").GetComponent<platform::UiImage>()->spriteName(), "bt_sound_off");
+  EXPECT_EQ(SoundsPlayed(), std::vector<std::string>{}) << "not even the curtain";
+  Press("Canvas/TopView/SoundButton");
+  EXPECT_EQ(Music(), std::make_pair(std::string("bgm_main"), 1.0f));
+  EXPECT_EQ(SoundsPlayed(), std::vector<std::string>{"se_button1"}) << "the click comes once sound is back";
+  EXPECT_EQ(Get("Canvas/TopView/SoundButton").GetComponent<platform::UiImage>()->spriteName(), "bt_sound_on");
+}
+
+// A saved position whose view has no template: the player starts again at the first view with
+// what he holds and knows.
+TEST_F(LifecycleTest, ASavedViewThatIsGoneRestartsAtTheFirstViewKeepingItemsAndFlags) {
+  Launch();
+  StartNewGame();
+  TapObject("Bucket");
+  CloseAllPopups();
+  Relaunch();
+  SaveData saved = SavedGame();
+  saved.roomManagerItem.rmCurrentParentRoomName = "bg_game09_09";
+  saved.roomManagerItem.rmCurrentRoomItem = RoomItem{};
+  saved.roomManagerItem.rmCurrentRoomItem->roomId = "bg_game09_09";
+  WriteSave(saved);
+  Relaunch();
+  EXPECT_TRUE(log_.Contains("bg_game09_09")) << log_.All();
+  EXPECT_TRUE(Shown("Rooms/bg_game01_01/bg_game01_01"));
+  Press("Canvas/TopView/ContinueButton");
+  Seconds(1.1f);
+  EXPECT_EQ(rooms().CurrentRoomItem.roomId, "bg_game01_01");
+  EXPECT_EQ(HeldItems(), std::vector<std::string>{"item016"});
+  EXPECT_FALSE(EventNode("Bucket").Find("Object")->activeSelf()) << "the flags came along";
+  EXPECT_EQ(MessageShown(), "");
+  TapObject("Note");
+  EXPECT_EQ(SavedGame().roomManagerItem.rmCurrentParentRoomName, "bg_game01_01");
+}
+
+TEST_F(LifecycleTest, AnUnreadableSaveIsKeptAsideAndANewGameBegins) {
+  std::filesystem::create_directories(SaveFile().parent_path());
+  WriteFile(SaveFile(), "this is no save");
+  Launch();
+  EXPECT_FALSE(SavedGame().saved);
+  EXPECT_EQ(HeldItems(), std::vector<std::string>{});
+  int kept = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(SaveFile().parent_path())) {
+    if (entry.path().filename().string().find(".corrupt-") != std::string::npos) {
+      EXPECT_EQ(ReadFile(entry.path()), "this is no save");
+      ++kept;
+    }
+  }
+  EXPECT_EQ(kept, 1);
+}
+
+// The flags travel in their own text inside the save; when that text is damaged the rest still
+// loads, and the save as it was is kept, since the next save writes the game without its flags.
+TEST_F(LifecycleTest, ASaveWithDamagedFlagsLoadsTheRestAndIsKeptAside) {
+  Launch();
+  StartNewGame();
+  TapObject("Bucket");
+  CloseAllPopups();
+  Relaunch();
+  SaveData saved = SavedGame();
+  StoreMapTextForms(saved);
+  saved.serizlizedGameBoolDatas = "AAAA";
+  ASSERT_TRUE(SaveFileStore(platform::PersistentDataDir()).Save(saved));
+  const std::string damaged = ReadFile(SaveFile());
+  Relaunch();
+  EXPECT_EQ(HeldItems(), std::vector<std::string>{"item016"});
+  bool kept = false;
+  for (const auto& entry : std::filesystem::directory_iterator(SaveFile().parent_path())) {
+    kept = kept || (entry.path().filename().string().find(".corrupt-") != std::string::npos &&
+                    ReadFile(entry.path()) == damaged);
+  }
+  EXPECT_TRUE(kept) << log_.All();
 }
 
 }  // namespace
