@@ -75,12 +75,15 @@ TEST_F(CombinationTest, TheSyringeTakesTheMedicineWhenItIsSelected) {
   TapPopupPicture();
   EXPECT_EQ(HeldItems(), (std::vector<std::string>{"item010", "item003"})) << "the medicine is not selected";
   Press(Cell(0));
+  SoundsPlayed();
   TapPopupPicture();
   EXPECT_EQ(HeldItems(), std::vector<std::string>{"item011"});
   EXPECT_EQ(MessageShown(), "You put the medicine into the syringe.");
   EXPECT_EQ(ItemInPopup(), "item011");
+  EXPECT_EQ(SoundsPlayed(), std::vector<std::string>{"se_getitem"});
   Press("Canvas/CloseButton");
   EXPECT_EQ(MessageShown(), "You got the Filled Syringe!");
+  EXPECT_EQ(SoundsPlayed(), std::vector<std::string>{"se_button1"}) << "the record has had its sound";
   Press("Canvas/CloseButton");
   EXPECT_TRUE(manager().popupItems.empty());
 }
