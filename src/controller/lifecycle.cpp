@@ -323,6 +323,8 @@ void GameManager::EnterGameView() {
   Show(EndingDialog, false);
   restrictTouchFlag = false;
   Show(HeaderArea, true);
+  // The bar was filled while the header was hidden, when no cell counted as holding an item.
+  SetCellBackgrounds();
   Show(FooterArea, true);
   Show(HeaderAdArea, true);
   Show(FooterAdArea, true);
