@@ -123,6 +123,11 @@ TEST_F(LifecycleTest, ContinueRestoresTheMainViewWithTheSameInventory) {
   EXPECT_EQ(HeldItems(), std::vector<std::string>{"item016"});
   EXPECT_EQ(Get("Canvas/HeaderArea/ItemBar/Content/Cell00/Image").GetComponent<platform::UiImage>()->spriteName(),
             "item016i");
+  EXPECT_EQ(Get("Canvas/HeaderArea/ItemBar/Content/Cell00/BackgroundImage").GetComponent<platform::UiImage>()->spriteName(),
+            "bg_item02")
+      << "the bar was filled while the header was hidden; it shows the held item's cell as held";
+  EXPECT_EQ(Get("Canvas/HeaderArea/ItemBar/Content/Cell01/BackgroundImage").GetComponent<platform::UiImage>()->spriteName(),
+            "bg_item01");
   EXPECT_EQ(MessageShown(), "") << "the first-visit messages were seen before";
   EXPECT_TRUE(Shown("Canvas/FooterArea/LeftButton"));
 }
@@ -169,6 +174,53 @@ TEST_F(LifecycleTest, HomeTwiceRunsOneCurtainBackToTheStartMenu) {
   EXPECT_EQ(CurtainClip(), "CurtainOpen");
   EXPECT_EQ(Music().first, "bgm_main");
   EXPECT_EQ(SoundsPlayed(), std::vector<std::string>{}) << "one curtain only";
+}
+
+TEST_F(LifecycleTest, TheBackKeyAsksToQuitFromTheStartMenuOnly) {
+  Launch();
+  auto& app = engine().Service<platform::AppServices>();
+  app.NotifyBackKey();
+  Frames(1);
+  ASSERT_TRUE(Shown("Canvas/FinishDialog"));
+  EXPECT_EQ(Get("Canvas/FinishDialog/Container/ConstFinishLabel").GetComponent<platform::TextLabel>()->text,
+            "Do you want to finish?");
+  Press("Canvas/FinishDialog/Container/CancelButton");
+  EXPECT_FALSE(Shown("Canvas/FinishDialog"));
+  EXPECT_FALSE(app.quitRequested());
+
+  StartNewGame();
+  app.NotifyBackKey();
+  Frames(1);
+  EXPECT_FALSE(Shown("Canvas/FinishDialog")) << "not over the game view";
+  Press("Canvas/HeaderArea/MenuButton");
+  Press("Canvas/MenuDialog/HomeButton");
+  Seconds(1.1f);
+  app.NotifyBackKey();
+  Frames(1);
+  Press("Canvas/FinishDialog/Container/OkButton");
+  EXPECT_TRUE(app.quitRequested());
+}
+
+// Every text the controller writes itself comes in the device's language.
+TEST_F(LifecycleTest, TheControllersOwnTextsAreInJapaneseOnAJapaneseDevice) {
+  Launch(platform::SystemLanguage::Japanese);
+  StartNewGame();
+  EXPECT_EQ(Get("Canvas/HeaderArea/RoomName").GetComponent<platform::TextLabel>()->text, "霊安室");
+  TapObject("Bucket");
+  EXPECT_EQ(MessageShown(), "『バケツ』を手に入れた");
+  CloseAllPopups();
+  TapObject("Note");
+  EXPECT_EQ(MessageShown(), "一行目。");
+  CloseAllPopups();
+  Press("Canvas/HeaderArea/MenuButton");
+  Press("Canvas/MenuDialog/HomeButton");
+  Seconds(1.1f);
+  Press("Canvas/TopView/StartButton");
+  EXPECT_EQ(Get("Canvas/InitDialog/Container/ConstInitLabel").GetComponent<platform::TextLabel>()->text,
+            "セーブデータを削除して\n最初からやり直しますか？");
+  Press("Canvas/InitDialog/Container/OkButton");
+  Seconds(1.1f);
+  EXPECT_EQ(MessageShown(), "遺体が安置されている。おそらくここは病院の霊安室だ");
 }
 
 TEST_F(LifecycleTest, TheSoundSwitchSilencesEffectsAndTheMusicAcrossLaunches) {
