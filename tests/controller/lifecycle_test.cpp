@@ -162,12 +162,16 @@ TEST_F(LifecycleTest, ContinueRestoresACloseUpView) {
 TEST_F(LifecycleTest, HomeTwiceRunsOneCurtainBackToTheStartMenu) {
   Launch();
   StartNewGame();
+  ASSERT_FALSE(SavedGame().saved);
+  SoundsPlayed();
   Press("Canvas/HeaderArea/MenuButton");
   ASSERT_TRUE(Shown("Canvas/MenuDialog"));
-  SoundsPlayed();
+  EXPECT_EQ(SoundsPlayed(), std::vector<std::string>{"se_bt_menu"});
+  EXPECT_TRUE(SavedGame().saved) << "opening the menu saves";
   Press("Canvas/MenuDialog/HomeButton");
   Press("Canvas/MenuDialog/HomeButton");
   EXPECT_EQ(SoundsPlayed(), (std::vector<std::string>{"se_button1", "se_curtain", "se_button1"}));
+  EXPECT_TRUE(Shown("Canvas/MenuDialog")) << "the menu stays under the curtain";
   Seconds(1.1f);
   EXPECT_TRUE(Shown("Canvas/TopView"));
   EXPECT_FALSE(Shown("Canvas/MenuDialog"));
