@@ -208,10 +208,4 @@ void ControllerTest::WriteSave(const SaveData& data) const {
   ASSERT_TRUE(SaveFileStore(platform::PersistentDataDir()).Save(copy));
 }
 
-bool ControllerTest::SavedFlag(std::string_view key) const {
-  const SaveData saved = SavedGame();
-  const bool* value = saved.gameBoolDatas.Find(key);
-  return value && *value;
-}
-
 }  // namespace velmora::testing

@@ -67,10 +67,11 @@ class ControllerTest : public ::testing::Test {
   RoomManager& rooms();
   platform::RecordingMixer& mixer();
   platform::Node* Find(std::string_view path) const;
-  // The node at the path, which must exist.
+  // The node at the path, which must exist: without it the test fails, and the controller's node
+  // stands in so that the test can go on to its other checks.
   platform::Node& Get(std::string_view path) const;
   bool Shown(std::string_view path) const;
-  // The event node of the view shown, by name.
+  // The event node of the view shown, by name (found like Get).
   platform::Node& EventNode(std::string_view name) const;
 
   // The ids of the held items, in cell order, with "xN" after an id held N > 1 times.
@@ -86,7 +87,6 @@ class ControllerTest : public ::testing::Test {
   SaveData SavedGame() const;
   std::filesystem::path SaveFile() const;
   void WriteSave(const SaveData& data) const;
-  bool SavedFlag(std::string_view key) const;
 
   TempDir folders_;
   LogCapture log_;
