@@ -125,8 +125,9 @@ void GameManager::Start() {
 void GameManager::LoadProcess() {
   LoadContentTables(engine().resources());
   SaveFileStore store(platform::PersistentDataDir());
-  saveData = store.Load(Define::SAVE_FILE_NAME);
-  RestoreMapsFromTextForms(saveData);
+  // A save whose flags cannot be read still loads the rest; the store keeps the file as it was,
+  // since the next save writes the game without those flags.
+  saveData = store.LoadWithMaps(Define::SAVE_FILE_NAME);
   RefreshItemInfo();
   if (DebugAllInit) AllInitProcess();
 
@@ -214,6 +215,7 @@ void GameManager::BuildNewGame() {
 
 void GameManager::StartProcess() {
   if (!GetFlag("keop1")) {
+    DisplayStory("story001", "bg_opening");
     for (std::string_view flag : kFirstStartFlags) SetFlag(flag, true);
   }
   RoomManager* rooms = RoomManager::Instance();
@@ -322,6 +324,8 @@ void GameManager::EnterGameView() {
   Show(EndingDialog, false);
   restrictTouchFlag = false;
   Show(HeaderArea, true);
+  // The bar was filled while the header was hidden, when no cell counted as holding an item.
+  SetCellBackgrounds();
   Show(FooterArea, true);
   Show(HeaderAdArea, true);
   Show(FooterAdArea, true);
