@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """Checks the built content root against the drawings under art/: every declared picture is
-there, a PNG of its declared size, each atlas has its Sprite/<atlas>.json, and a second run of
-the art step (on a copy of the content root) runs and renders nothing."""
+there, a PNG of its declared size, each atlas has its Sprite/<atlas>.json, every picture that a
+template made from the layout sheet names is drawn, and a second run of the art step (on a copy
+of the content root) runs and renders nothing."""
 from __future__ import annotations
 
 import argparse
 import json
+import re
 import shutil
 import sys
 import tempfile
@@ -43,6 +45,24 @@ def check_pictures(source: Path, content: Path) -> list[str]:
     return faults
 
 
+# The templates tools/content/make_templates.py makes from the layout sheet: rooms, close-up
+# popups and item popups. Their pictures are the floors' art.
+LAYOUT_TEMPLATE = re.compile(r"(bg_game\d\d_\d\d|spare\d{3}|item\d{3})\.json")
+SPRITE = re.compile(r'"sprite": "(Sprite/[a-z]+)#(\w+)"')
+
+
+def check_template_pictures(content: Path) -> list[str]:
+    faults = []
+    for template in sorted((content / "Templates").glob("*.json")):
+        if not LAYOUT_TEMPLATE.fullmatch(template.name):
+            continue
+        for atlas, name in SPRITE.findall(template.read_text(encoding="utf-8")):
+            if not (content / atlas / f"{name}.png").is_file():
+                faults.append(f"Templates/{template.name} names {atlas}#{name}, which is not "
+                              f"drawn (art/{atlas.split('/')[1]}/{name}.py)")
+    return faults
+
+
 def check_incremental(source: Path, content: Path) -> list[str]:
     """Runs the step again on a copy of what the build left, so the test changes nothing."""
     with tempfile.TemporaryDirectory() as folder:
@@ -63,7 +83,7 @@ def main() -> int:
     parser.add_argument("--source", type=Path, required=True)
     parser.add_argument("--content", type=Path, required=True)
     args = parser.parse_args()
-    faults = check_pictures(args.source, args.content)
+    faults = check_pictures(args.source, args.content) + check_template_pictures(args.content)
     if not faults:
         faults = check_incremental(args.source, args.content)
     for fault in faults:

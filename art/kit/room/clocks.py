@@ -13,7 +13,7 @@ from ..svg import El, Picture, circle, ellipse, group, line, path, polygon
 
 
 @dataclass(frozen=True)
-class Hand:
+class ClockHand:
     """A clock hand: where it points (degrees clockwise from 12), its length as a share of
     the face's radius, its width in px and its colour."""
     angle: float
@@ -22,7 +22,7 @@ class Hand:
     colour: str
 
 
-def hand_shape(cx: float, cy: float, r: float, hand: Hand) -> El:
+def hand_shape(cx: float, cy: float, r: float, hand: ClockHand) -> El:
     """One hand as a tapering blade with a short tail, pointing from the centre (cx, cy)."""
     a = math.radians(hand.angle)
     ux, uy = math.sin(a), -math.cos(a)        # along the hand
@@ -59,7 +59,7 @@ def clock_face(pic: Picture, cx: float, cy: float, r: float, face: Tone = PAPER,
     return out
 
 
-def wall_clock(pic: Picture, cx: float, cy: float, r: float, hands: list[Hand],
+def wall_clock(pic: Picture, cx: float, cy: float, r: float, hands: list[ClockHand],
                case: Tone = CHROME, face: Tone = PAPER, light=TOP_LEFT) -> El:
     """A round wall clock of radius r (case included) centred on (cx, cy): the case, its glass,
     the face and the hands, drawn in the order given (the last on top), and the centre pin."""
@@ -82,7 +82,7 @@ def wall_clock(pic: Picture, cx: float, cy: float, r: float, hands: list[Hand],
     return out
 
 
-def clock_opened(pic: Picture, cx: float, cy: float, r: float, hands: list[Hand],
+def clock_opened(pic: Picture, cx: float, cy: float, r: float, hands: list[ClockHand],
                  case: Tone = CHROME, face: Tone = PAPER, light=TOP_LEFT) -> El:
     """The wall_clock(cx, cy, r) with its face swung open on a hinge at its left: the case's
     rim round a dark hollow, the face standing out edge-on to the left, inside the same circle

@@ -15,7 +15,7 @@ from ..palette import BRASS, CHROME, ENAMEL, INK, SHEET, STEEL
 from ..perspective import Perspective
 from ..room.beds import body_under_sheet, gurney
 from ..room.cabinets import drawer_front, drawer_open
-from ..room.clocks import Hand, clock_opened, wall_clock
+from ..room.clocks import ClockHand, clock_opened, wall_clock
 from ..room.freezers import STAINLESS, freezer_door, freezer_open
 from ..room.lamps import tube_light
 from ..room.shell import room_shell
@@ -54,10 +54,10 @@ def lit(x: float, y: float):
     return LIGHT.toward(x, y)
 
 
-def hands(face_r: float) -> list[Hand]:
+def hands(face_r: float) -> list[ClockHand]:
     """The clock's four hands as the puzzle starts them, all upright: the black one shortest
     and widest beneath, the red one longest and thinnest on top, so every colour shows."""
-    return [Hand(0, length, face_r * width, colour) for length, width, colour in
+    return [ClockHand(0, length, face_r * width, colour) for length, width, colour in
             ((0.47, 0.22, floor01.HAND_BLACK), (0.64, 0.18, floor01.HAND_GREEN),
              (0.8, 0.145, floor01.HAND_BLUE), (0.94, 0.11, floor01.HAND_RED))]
 
