@@ -45,7 +45,7 @@ MATCHBOX = (497, 493, 66, 27)
 SLAB_NEAR_Y, SLAB_X, SLAB_W, SLAB_DEPTH = 772, 62, 496, 1.24
 SLAB_EDGE = 30
 BODY = (92, 748, 436)                  # x, surface line, length
-ARM_TOP, WRIST = (452, 790), (458, 880)
+ARM_TOP, WRIST = (452, 768), (458, 864)
 SHEET_CORNER = (360, 785, 180, 160)
 
 
@@ -179,13 +179,13 @@ def slab(pic: Picture):
 def arm(pic: Picture):
     """The arm that hangs from under the sheet once its corner has slipped."""
     x, y = ARM_TOP
-    return hand(pic, WRIST[0] - 32, WRIST[1], 64, 74, "fist", arm_from=ARM_TOP,
+    return hand(pic, WRIST[0] - 30, WRIST[1], 60, 66, "fist", arm_from=ARM_TOP,
                 light=lit(x, y), weight=2)
 
 
 def body(pic: Picture):
     x, surface, length = BODY
-    return body_under_sheet(pic, x, surface, length, drape=SLAB_NEAR_Y - surface + 22,
+    return body_under_sheet(pic, x, surface, length, drape=SLAB_NEAR_Y - surface + 12,
                             sheet=SHEET, head="left", light=lit(300, 700))
 
 
@@ -194,12 +194,12 @@ def sheet_corner(pic: Picture):
     the arm: broad where it leaves the hem, gathered into two hanging points."""
     x, y, w, h = SHEET_CORNER
     r = rng("corner")
-    top = y + 3
+    top = y - 16                      # it comes out from under the sheet's hem
     bottom = y + h - 4
-    d = (f"M{x + 6} {top} C{x + 18} {y + 40} {x + 40} {y + 70} {x + 50} {y + 112} "
-         f"C{x + 56} {y + 136} {x + 64} {bottom - 6} {x + 74} {bottom} "
-         f"Q{x + 86} {bottom - 16} {x + 98} {bottom - 10} Q{x + 112} {bottom - 4} {x + 124} "
-         f"{bottom - 24} C{x + 136} {y + 96} {x + 158} {y + 54} {x + w - 4} {top} Z")
+    d = (f"M{x + 6} {top} C{x + 18} {y + 40} {x + 34} {y + 70} {x + 42} {y + 110} "
+         f"C{x + 48} {y + 136} {x + 54} {bottom - 8} {x + 64} {bottom} "
+         f"Q{x + 84} {bottom - 14} {x + 100} {bottom - 6} Q{x + 118} {bottom + 2} {x + 136} "
+         f"{bottom - 10} C{x + 146} {y + 96} {x + 160} {y + 54} {x + w - 4} {top} Z")
     out = group(form(pic, path(d), SHEET, light=lit(x + w / 2, y), shadow=12, highlight=3))
     for fx, bend, reach in ((x + 50, -6, 0.82), (x + 84, 4, 0.9), (x + 112, -4, 0.74),
                             (x + 140, 6, 0.42)):
@@ -217,5 +217,5 @@ def scene(pic: Picture, door_state: str = "open", drawer_state: str = "open",
     """The whole view in the given state, back to front."""
     return group(room(pic), doorway(pic, door_state),
                  card_reader(pic, *READER, light=lit(365, 430)), cabinet_body(pic),
-                 drawer(pic, drawer_state, matches), slab(pic), arm(pic), body(pic),
-                 sheet_corner(pic) if sheet else None)
+                 drawer(pic, drawer_state, matches), slab(pic), arm(pic),
+                 sheet_corner(pic) if sheet else None, body(pic))
