@@ -207,6 +207,9 @@ void GameManager::BuildRoomAround(const std::string& roomId) {
 
 void GameManager::BuildNewGame() {
   BuildRoomAround(std::string(kFirstRoomId));
+  // The position is part of the state from the start, so that a game saved before its first
+  // move is continued, not begun again.
+  SaveRoomManagerItem();
   saveData.hintDatas = HintItems::hintItems;
   if (AutoSave) SaveProcessAtFirst();
   RefreshItemListDisplay(true, false, nullptr);

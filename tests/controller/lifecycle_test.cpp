@@ -24,7 +24,7 @@ TEST_F(LifecycleTest, FirstLaunchWritesANewGameThatIsNotYetSaved) {
   ASSERT_TRUE(std::filesystem::exists(SaveFile())) << "the new game is written at load";
   const SaveData saved = SavedGame();
   EXPECT_FALSE(saved.saved);
-  EXPECT_EQ(saved.roomManagerItem.rmCurrentParentRoomName, "") << "the position is saved from the first move on";
+  EXPECT_EQ(saved.roomManagerItem.rmCurrentParentRoomName, "bg_game01_01") << "a new game holds its position";
   EXPECT_EQ(saved.hintDatas.size(), 2u) << "a new game holds the hint table";
   EXPECT_TRUE(Shown("Canvas/TopView"));
   EXPECT_FALSE(Shown("Canvas/HeaderArea"));
@@ -130,6 +130,19 @@ TEST_F(LifecycleTest, ContinueRestoresTheMainViewWithTheSameInventory) {
             "bg_item01");
   EXPECT_EQ(MessageShown(), "") << "the first-visit messages were seen before";
   EXPECT_TRUE(Shown("Canvas/FooterArea/LeftButton"));
+}
+
+TEST_F(LifecycleTest, AGameSavedBeforeItsFirstMoveIsContinued) {
+  Launch();
+  StartNewGame();
+  manager().saveData.hintDatas.front().unlockHint = true;
+  TapObject("Bucket");
+  CloseAllPopups();
+  Relaunch();
+
+  EXPECT_TRUE(SavedGame().hintDatas.front().unlockHint) << "the load continued the game instead of starting a new one";
+  EXPECT_EQ(HeldItems(), std::vector<std::string>{"item016"});
+  EXPECT_EQ(rooms().CurrentRoomItem.roomId, "bg_game01_01");
 }
 
 TEST_F(LifecycleTest, ContinueRestoresACloseUpView) {

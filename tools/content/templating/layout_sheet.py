@@ -30,6 +30,10 @@ class Rect:
         return self.x >= 0 and self.y >= 0 and self.x + self.w <= width and self.y + self.h <= height
 
 
+# The close button of the popups sits over this corner of a close-up popup's picture.
+CLOSE_BUTTON_CORNER = Rect(580, 0, 100, 100)
+
+
 @dataclass
 class Row:
     name: str
