@@ -291,6 +291,7 @@ class GameManager : public platform::SingleInstance<GameManager>, public platfor
   void SetMusicVolume(float volume);
   void EndActionRecord(const ActionItem& record);
   bool PopupSceneReady(const platform::Ref<platform::Node>& dialog) const;
+  void ClosePopupArea();
 };
 
 }  // namespace velmora
