@@ -5,6 +5,7 @@
 #include "data/touch/touch_event.h"
 #include "effects/register_effects.h"
 #include "frontend/register_frontend.h"
+#include "gimmicks/register_gimmicks.h"
 #include "platform/engine/engine.h"
 
 namespace velmora {
@@ -14,6 +15,7 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
   RegisterEffectComponents(registry);
   RegisterFrontendComponents(registry);
   RegisterControllerComponents(registry);
+  RegisterGimmickComponents(registry);
 }
 
 void InstallGame(platform::Engine& engine) {
