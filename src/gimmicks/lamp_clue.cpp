@@ -1,6 +1,5 @@
 #include "gimmicks/lamp_clue.h"
 
-#include <algorithm>
 #include <string>
 
 #include "gimmicks/armed_countdown.h"
@@ -20,9 +19,7 @@ SpareController062::SpareController062() {
     RegisterHandler("FadeOut" + n, [this, lamp](const platform::Value&) { FadeOut(lamp); });
     RegisterHandler("SetValue" + n, [this, lamp](const platform::Value& v) { SetValue(lamp, v.AsFloat()); });
     RegisterHandler("OnCompleteHandlerIn" + n, [this, lamp](const platform::Value&) { FadeOut(lamp); });
-    RegisterHandler("OnCompleteHandlerOut" + n, [this, lamp](const platform::Value&) {
-      flashesUnderWay_[lamp] = std::max(0, flashesUnderWay_[lamp] - 1);
-    });
+    RegisterHandler("OnCompleteHandlerOut" + n, [](const platform::Value&) {});
     RegisterHandler("ResetAnimation" + n, [this, lamp](const platform::Value&) { ResetAnimation(lamp); });
   }
   RegisterHandler("ResetAnimationAll", [this](const platform::Value&) { ResetAnimationAll(); });
@@ -65,7 +62,6 @@ void SpareController062::Update() {
 }
 
 void SpareController062::FadeIn(int lamp) {
-  ++flashesUnderWay_[lamp];
   const std::string n = std::to_string(lamp + 1);
   platform::Tweens(node()).ValueTo(node(), platform::TweenArgs{{"from", 0.0f},
                                                                {"to", 1.0f},
@@ -94,9 +90,7 @@ void SpareController062::SetValue(int lamp, float alpha) {
   }
 }
 
-void SpareController062::ResetAnimation(int lamp) {
-  if (flashesUnderWay_[lamp] == 0) SetValue(lamp, 0.0f);
-}
+void SpareController062::ResetAnimation(int lamp) { SetValue(lamp, 0.0f); }
 
 void SpareController062::ResetAnimationAll() {
   counter = {};

@@ -13,9 +13,11 @@ namespace velmora {
 // everything rests for a second, and the cycle (six seconds) starts again. A flash is a value
 // tween on this node: after the lamp's delay it fades in over 0.2 s and out over 0.7 s.
 //
-// A lamp's flashes never overlap while lit (each is lit for 0.9 s of its second), so its
-// flashes stay countable: starting a flash or the rest darkens a lamp only when none of its
-// flashes is still under way.
+// A lamp's flashes never overlap while lit (each is lit for 0.9 s of its second), so they stay
+// countable even where a flash starts before the last one has faded (lamp 2's delay is a whole
+// second): the darkening that starts a flash or the rest happens in the frame's update, and a
+// flash still fading writes its own value in the same frame's tween step, before anything is
+// drawn.
 class SpareController062 : public platform::Component {
  public:
   SpareController062();
@@ -52,8 +54,6 @@ class SpareController062 : public platform::Component {
   platform::Node* Lamp(int lamp) const;
   void ArmLamps();
 
-  // Flashes of each lamp whose fade-out has not ended.
-  std::array<int, 4> flashesUnderWay_{};
   bool restArmedThisFrame_ = false;
 };
 

@@ -121,8 +121,8 @@ platform::RecordingMixer& GimmickGame::mixer() {
 
 platform::PreferenceStore& GimmickGame::preferences() { return engine_->Service<platform::PreferenceStore>(); }
 
-void GimmickGame::Frames(int count) {
-  for (int i = 0; i < count; ++i) engine_->Tick(kFrame);
+void GimmickGame::Frames(int count, float step) {
+  for (int i = 0; i < count; ++i) engine_->Tick(step);
 }
 
 void GimmickGame::Open(std::string_view gimmickId) {
@@ -156,24 +156,24 @@ platform::Node* GimmickGame::Find(std::string_view path) const {
   return screen ? screen->Find(path) : nullptr;
 }
 
-void GimmickGame::Tap(platform::Vec2 screen) {
+void GimmickGame::Tap(platform::Vec2 screen, int pointer) {
   auto& queue = engine_->Service<platform::InputQueue>();
-  queue.Push({platform::PointerEvent::Kind::Down, screen, 0});
-  queue.Push({platform::PointerEvent::Kind::Up, screen, 0});
+  queue.Push({platform::PointerEvent::Kind::Down, screen, pointer});
+  queue.Push({platform::PointerEvent::Kind::Up, screen, pointer});
   Frames(1);
 }
 
 void GimmickGame::Tap(const platform::Node& uiNode) { Tap(ScreenPointOf(uiNode)); }
 
-void GimmickGame::Drag(platform::Vec2 from, platform::Vec2 to, int moves) {
+void GimmickGame::Drag(platform::Vec2 from, platform::Vec2 to, int moves, int pointer) {
   auto& queue = engine_->Service<platform::InputQueue>();
-  queue.Push({platform::PointerEvent::Kind::Down, from, 0});
+  queue.Push({platform::PointerEvent::Kind::Down, from, pointer});
   Frames(1);
   for (int i = 1; i <= moves; ++i) {
-    queue.Push({platform::PointerEvent::Kind::Move, from + (to - from) * (static_cast<float>(i) / moves), 0});
+    queue.Push({platform::PointerEvent::Kind::Move, from + (to - from) * (static_cast<float>(i) / moves), pointer});
     Frames(1);
   }
-  queue.Push({platform::PointerEvent::Kind::Up, to, 0});
+  queue.Push({platform::PointerEvent::Kind::Up, to, pointer});
   Frames(1);
 }
 

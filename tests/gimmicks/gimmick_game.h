@@ -44,7 +44,7 @@ class GimmickGame {
   platform::RecordingMixer& mixer();
   platform::PreferenceStore& preferences();
 
-  void Frames(int count);
+  void Frames(int count, float step = kFrame);
   // Opens the puzzle as a tap on an object with its LOOK_GIMMICK rule does, then runs a frame.
   void Open(std::string_view gimmickId);
   // The popup's close button.
@@ -56,9 +56,10 @@ class GimmickGame {
   platform::Node* Find(std::string_view path) const;
 
   // Pointer input as the window gives it, in design-screen pixels; each ends with one frame.
-  void Tap(platform::Vec2 screen);
+  // Pointer 0 is the mouse, 1 and up are fingers.
+  void Tap(platform::Vec2 screen, int pointer = 0);
   void Tap(const platform::Node& uiNode);
-  void Drag(platform::Vec2 from, platform::Vec2 to, int moves);
+  void Drag(platform::Vec2 from, platform::Vec2 to, int moves, int pointer = 0);
   platform::Vec2 ScreenPointOf(const platform::Node& uiNode) const;
   platform::Vec2 WorldToScreen(platform::Vec2 world) const;
 

@@ -27,8 +27,12 @@ platform::Node& Required(const GimmickGame& game, const std::string& path) {
   return *node;
 }
 
+// A part that a broken template lacks is not tapped.
 Move TapChild(std::string parent, int index) {
-  return [parent = std::move(parent), index](GimmickGame& g) { g.Tap(*Required(g, parent).child(index)); };
+  return [parent = std::move(parent), index](GimmickGame& g) {
+    const platform::Node& holder = Required(g, parent);
+    if (index < holder.childCount()) g.Tap(*holder.child(index));
+  };
 }
 
 std::vector<Move> Dials(const DialGimmick& dial, const std::string& parent) {
@@ -113,16 +117,18 @@ Move TapPart(std::string path) {
   return [path = std::move(path)](GimmickGame& g) { g.Tap(Required(g, path)); };
 }
 
-Move DragHand(int hand, int value) {
-  return [hand, value](GimmickGame& g) {
+Move DragHand(int hand, int value, int pointer) {
+  return [hand, value, pointer](GimmickGame& g) {
     platform::Node& node = Required(g, kHands[hand]);
     const platform::Vec2 foot = g.WorldToScreen(node.worldPosition().xy());
     const float length = node.GetComponent<platform::RectTransform>()->size().y;
-    // Pressed at four fifths of its length while upright; pulled to its value's direction.
-    const platform::Vec2 from{foot.x, foot.y - 0.8f * length};
-    const float angle = -45.0f * static_cast<float>(value) * kPi / 180.0f;
-    const platform::Vec2 to{foot.x - std::sin(angle) * length, foot.y - std::cos(angle) * length};
-    g.Drag(from, to, 8);
+    // A point along a hand turned by `degrees` (counter-clockwise from up), on the screen.
+    const auto along = [&](float degrees, float distance) {
+      const float radians = degrees * kPi / 180.0f;
+      return platform::Vec2{foot.x - std::sin(radians) * distance, foot.y - std::cos(radians) * distance};
+    };
+    // Pressed at four fifths of its length where it points; pulled to its value's direction.
+    g.Drag(along(node.localRotation, 0.8f * length), along(-45.0f * static_cast<float>(value), length), 8, pointer);
   };
 }
 

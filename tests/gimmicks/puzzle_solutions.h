@@ -20,8 +20,9 @@ std::vector<Move> SolutionOf(int gimmickNumber);
 // Every part's visible state on the open screen: label texts, pictures, places and turns.
 std::string DisplayOf(const GimmickGame& game);
 
-// A hand of the clock dragged from where it stands upright to the direction of `value`.
-Move DragHand(int hand, int value);
+// A hand of the clock dragged from where it points to the direction of `value`, by
+// the mouse (pointer 0) or a finger.
+Move DragHand(int hand, int value, int pointer = 0);
 // A column tapped at its top, then its move waited out up to the frame it arrives in.
 Move RaiseColumn(int column);
 // A tap on the part at that path under the open screen.

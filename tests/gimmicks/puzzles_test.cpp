@@ -87,8 +87,18 @@ TEST_P(Puzzle, EveryShorterEntryLeavesItLocked) {
   EXPECT_EQ(game().MessageShown(), GimmickItems::GetGimmickItemFromId(id())->gimmickDescriptionEN);
 }
 
-TEST_P(Puzzle, TheResetButtonEmptiesItAndTheSolutionStillWorksAfter) {
-  if (!GetParam().hasReset) GTEST_SKIP() << "this puzzle has no reset button";
+// The puzzles with a reset button.
+class PuzzleWithReset : public Puzzle {};
+
+std::vector<PuzzleCase> WithReset() {
+  std::vector<PuzzleCase> cases;
+  for (const PuzzleCase& c : kPuzzles) {
+    if (c.hasReset) cases.push_back(c);
+  }
+  return cases;
+}
+
+TEST_P(PuzzleWithReset, TheResetButtonEmptiesItAndTheSolutionStillWorksAfter) {
   const std::vector<Move> moves = solution();
   game().Open(id());
   const std::string empty = DisplayOf(game());
@@ -126,6 +136,8 @@ TEST_P(Puzzle, InputInProgressComesBackAfterClosingAndAfterARestartWhereItIsKept
 }
 
 INSTANTIATE_TEST_SUITE_P(Gimmicks, Puzzle, ::testing::ValuesIn(kPuzzles),
+                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Gimmicks, PuzzleWithReset, ::testing::ValuesIn(WithReset()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
