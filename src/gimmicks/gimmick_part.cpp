@@ -30,7 +30,10 @@ void GimmickPart::Awake() {
 }
 
 void GimmickPart::OnButtonClick() {
-  if (GimmickScreen* target = screen_.get()) target->OnPartPressed(node());
+  GimmickScreen* target = screen_.get();
+  if (!target) return;
+  OnPressed();
+  target->OnPartPressed(node());
 }
 
 }  // namespace velmora

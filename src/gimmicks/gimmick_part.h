@@ -20,6 +20,8 @@ class GimmickPart : public platform::Component {
 
  protected:
   void Awake() override;
+  // A press of this part, before the screen takes it.
+  virtual void OnPressed() {}
 
  private:
   void OnButtonClick();

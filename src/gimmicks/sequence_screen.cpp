@@ -9,6 +9,7 @@ namespace velmora {
 namespace {
 
 constexpr platform::Color kBlinkColor{0.5f, 0.0f, 0.0f, 0.5f};
+constexpr platform::Color kPressedColor{0.6f, 0.6f, 0.6f, 1.0f};
 
 }  // namespace
 
@@ -59,13 +60,19 @@ void SequencePart::InitializeBlinkTime() {
   timeElapsed = defaultTimeElapsed;
 }
 
+void SequencePart::OnPressed() {
+  if (!screen()->clear) pressShownFor_ = kPressSeconds;
+}
+
 void SequencePart::Update() {
   auto* sequence = dynamic_cast<SequenceScreen*>(screen());
   platform::UiImage* image = PartImage(node());
   if (!sequence || !image) return;
   const float seconds = engine().clock().deltaTime();
   if (!sequence->blinkFlag) {
-    if (image->color != platform::Color::White()) image->color = platform::Color::White();
+    const platform::Color shown = pressShownFor_ > 0.0f ? kPressedColor : platform::Color::White();
+    pressShownFor_ -= seconds;
+    if (image->color != shown) image->color = shown;
     if (!image->enabled()) image->SetEnabled(true);
     InitializeBlinkTime();
     return;

@@ -38,7 +38,8 @@ class SequenceScreen : public GimmickScreen {
   const SequenceGimmick& gimmick_;
 };
 
-// A button of a sequence screen; it runs the failure blink on its own image.
+// A button of a sequence screen. Its press shows for a moment (the button darkens: a press
+// changes nothing else a player could see), and it runs the failure blink on its own image.
 class SequencePart : public GimmickPart {
  public:
   static constexpr float defaultAllTimeOut = 0.5f;
@@ -51,10 +52,16 @@ class SequencePart : public GimmickPart {
   float timeOut = defaultTimeOut;
   float timeElapsed = defaultTimeElapsed;
 
+  static constexpr float kPressSeconds = 0.15f;
+
   void InitializeBlinkTime();
 
  protected:
+  void OnPressed() override;
   void Update() override;
+
+ private:
+  float pressShownFor_ = 0.0f;
 };
 
 }  // namespace velmora

@@ -82,6 +82,15 @@ TEST_F(Kinds, AWrongSixthPressBlinksHalfASecondAndASequenceStartsAfresh) {
   EXPECT_TRUE(game().FlagInGame("gimmick007"));
 }
 
+TEST_F(Kinds, ASequenceButtonShowsItsPressForAMoment) {
+  game().Open("gimmick014");
+  const auto* image = game().Find("Buttons/Moon")->GetComponent<platform::UiImage>();
+  Tap(game(), "Buttons/Moon");
+  EXPECT_LT(image->color.r, 1.0f);
+  game().Frames(12);
+  EXPECT_EQ(image->color, platform::Color::White());
+}
+
 TEST_F(Kinds, PressingOneElevatorButtonSixTimesIsAWrongOrder) {
   game().Open("gimmick008");
   for (int i = 0; i < 6; ++i) Tap(game(), "Buttons/Gimmick008Button6");

@@ -15,7 +15,7 @@ SIZE = (680, 680)
 # Kept free for the popups' close button, which sits over the screen's top-right corner.
 CLOSE_CORNER = (580, 0, 100, 100)
 # The reset button: a small round arrow in the bottom-right corner.
-RESET = (566, 566, 96, 96)
+RESET = (548, 548, 96, 96)
 RESET_PICTURE = "gimmick_bt_reset"
 SMALLEST_PART = 96
 
@@ -80,8 +80,9 @@ def picture_dials(gimmick: str, rects: list[Rect], first: str) -> tuple[Part, ..
 
 
 def toggles(gimmick: str, rects: list[Rect], numbered: bool) -> tuple[Part, ...]:
+    """Lamp buttons; numbered ones carry their number on the plate just under them."""
     return tuple(Part(f"Button{i + 1}", r, f"{gimmick}_bt_off",
-                      Label(str(i + 1), 24, "#c9d3cc", (0, r[3] - 34, r[2], 30)) if numbered else None)
+                      Label(str(i + 1), 24, DIAL_INK, (0, r[3] + 2, r[2], 26)) if numbered else None)
                  for i, r in enumerate(rects))
 
 
@@ -121,7 +122,7 @@ TILE_SLOTS = tuple(row(5, 110, 330, 175, 6))
 TILE_STRIPS = (4, 5, 2, 1, 3)
 
 SCREENS: dict[str, Screen] = {s.id: s for s in [
-    Screen("gimmick001", "toggles", toggles("gimmick001", grid([6, 6, 5], 96, 96, 150, 10, 22), True), True),
+    Screen("gimmick001", "toggles", toggles("gimmick001", grid([6, 6, 5], 96, 96, 130, 10, 40), True), True),
     Screen("gimmick002", "clock", (), False),
     Screen("gimmick003", "keypad",
            tuple(Part(f"Key{d}", r, "gimmick003_key", Label(d, 56, "#d8dfd8"))
@@ -137,7 +138,7 @@ SCREENS: dict[str, Screen] = {s.id: s for s in [
     Screen("gimmick010", "dials", dials("gimmick010", row(6, 96, 150, 265, 10), "0", 72), True),
     Screen("gimmick011", "pictures", picture_dials("gimmick011", grid([4, 4], 120, 120, 190, 20, 30), "circle"), True),
     Screen("gimmick012", "dials", dials("gimmick012", row(5, 100, 150, 265, 16), "0", 72), True),
-    Screen("gimmick013", "toggles", toggles("gimmick013", grid([4, 4, 4, 4], 100, 100, 110, 14, 14), False), True),
+    Screen("gimmick013", "toggles", toggles("gimmick013", grid([4, 4, 4, 4], 100, 100, 84, 14, 14), False), True),
     Screen("gimmick014", "sequence", symbols("gimmick014", row(3, 150, 150, 265, 40), ["sun", "moon", "star"]), False),
     Screen("gimmick015", "pictures", picture_dials("gimmick015", row(6, 96, 96, 292, 10), "c"), True),
     Screen("gimmick016", "dials", dials("gimmick016", row(6, 96, 150, 265, 10), "0", 72), True),
@@ -146,6 +147,19 @@ SCREENS: dict[str, Screen] = {s.id: s for s in [
     Screen("gimmick019", "tiles",
            tuple(Part(f"Tile{j}", r, f"gimmick019_strip{TILE_STRIPS[j]}") for j, r in enumerate(TILE_SLOTS)), False),
 ]}
+
+
+def part_size(gimmick: str) -> tuple[float, float]:
+    """The size of a screen's parts (all of a screen's parts share one size): what its part
+    pictures are drawn at."""
+    return SCREENS[gimmick].parts[0].rect[2:]
+
+
+def hand_size(picture: str) -> tuple[float, float]:
+    for _, name, length, width in CLOCK_HANDS:
+        if name == picture:
+            return (width, length)
+    raise KeyError(picture)
 
 
 def hand_rects() -> list[tuple[str, str, Rect]]:
