@@ -20,9 +20,11 @@ void ColumnsScreen::Start() {
   inputList.assign(count, 0);
   moving_.assign(count, false);
   defaultPositions_.assign(count, {});
-  if (buttonList.size() != count || std::any_of(buttonList.begin(), buttonList.end(), [](const auto& c) { return !c; })) {
-    LogProblem("buttonList names " + std::to_string(buttonList.size()) + " column(s), some of them missing, where the puzzle has " +
-               std::to_string(count) + "; it starts empty and keeps no input under " + inputKey());
+  if (buttonList.size() != count ||
+      std::any_of(buttonList.begin(), buttonList.end(), [](const auto& c) { return !c; })) {
+    LogProblem("buttonList names " + std::to_string(buttonList.size()) +
+               " column(s), some of them missing, where the puzzle has " + std::to_string(count) +
+               "; it starts empty and keeps no input under " + inputKey());
     buttonList.resize(count);
     StopStoring();
   }

@@ -28,8 +28,8 @@ void DialScreen::InitializeInputList() {
     const platform::Node& part = *buttonList[i].get();
     const bool shown = gimmick_.face == DialFace::Label ? PartLabel(part) != nullptr : PartImage(part) != nullptr;
     if (!shown) {
-      LogProblem("part \"" + part.name() + "\" has no " +
-                 (gimmick_.face == DialFace::Label ? "text label" : "image") + " to show its state");
+      LogProblem("part \"" + part.name() + "\" has no " + (gimmick_.face == DialFace::Label ? "text label" : "image") +
+                 " to show its state");
     }
   }
 }

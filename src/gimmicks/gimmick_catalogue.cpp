@@ -80,8 +80,8 @@ const DialGimmick kGimmick006 = Letters(6, "ACEGIKLMNTU", "ELEIN");
 const SequenceGimmick kGimmick007 = PictureSequence(7, {"heart", "tear", "heart", "star", "star", "tear"});
 const SequenceGimmick kGimmick008{8, SequenceEntry::NodeName,
                                   Prefixed("Gimmick008Button", {"6", "2", "1", "4", "5", "3"})};
-const DialGimmick kGimmick009 = Pictures(9, {"circle", "triangle", "square", "pentagon", "hexagon"},
-                                         {"hexagon", "triangle", "square", "pentagon"});
+const DialGimmick kGimmick009 =
+    Pictures(9, {"circle", "triangle", "square", "pentagon", "hexagon"}, {"hexagon", "triangle", "square", "pentagon"});
 const DialGimmick kGimmick010 = Digits(10, "620842");
 const DialGimmick kGimmick011 =
     Pictures(11, {"circle", "triangle", "batsu"},

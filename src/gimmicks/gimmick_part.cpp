@@ -23,7 +23,8 @@ void GimmickPart::Awake() {
   platform::Node* parent = node().parent();
   GimmickScreen* found = parent ? parent->GetComponent<GimmickScreen>() : nullptr;
   if (!found) {
-    platform::LogError("puzzle part \"" + node().path() + "\" is not a direct child of a puzzle screen; it does nothing");
+    platform::LogError("puzzle part \"" + node().path() +
+                       "\" is not a direct child of a puzzle screen; it does nothing");
     return;
   }
   screen_ = platform::Ref<GimmickScreen>(found);

@@ -13,11 +13,16 @@
 #include "platform/time/sequence_runner.h"
 
 namespace velmora {
+namespace {
 
+// The controller of the game scene, without the error line Instance() writes when there is
+// none (a screen torn down with its scene).
 GameManager* LiveGameManager(platform::Engine& engine) {
   GameManager* manager = engine.scenes().FindComponent<GameManager>();
   return manager && !manager->destructionPending() ? manager : nullptr;
 }
+
+}  // namespace
 
 GimmickScreen::GimmickScreen(int number)
     : number_(number), id_(GimmickId(number)), key_(PreferenceKeys::GimmickInput(number)) {
@@ -69,8 +74,8 @@ bool GimmickScreen::CollectPartsFromChildren(std::size_t needed) {
   buttonList.clear();
   for (platform::Node* child : node().children()) buttonList.push_back(child->ref());
   if (buttonList.size() == needed) return true;
-  const std::string counts = std::to_string(buttonList.size()) + " part(s) where the puzzle has " +
-                             std::to_string(needed);
+  const std::string counts =
+      std::to_string(buttonList.size()) + " part(s) where the puzzle has " + std::to_string(needed);
   if (buttonList.size() > needed) {
     LogProblem(counts + "; the ones after part " + std::to_string(needed) + " do nothing");
     return true;
@@ -87,9 +92,7 @@ void GimmickScreen::Succeed() {
   if (GameManager* manager = GameManager::Instance()) manager->PlaySoundEffect("se_gimmick");
 }
 
-platform::PreferenceStore& GimmickScreen::preferences() const {
-  return engine().Service<platform::PreferenceStore>();
-}
+platform::PreferenceStore& GimmickScreen::preferences() const { return engine().Service<platform::PreferenceStore>(); }
 
 void GimmickScreen::ForgetStoredInput() {
   if (storing_ && preferences().HasKey(key_)) DeletePreference(preferences(), key_);

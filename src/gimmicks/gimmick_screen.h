@@ -44,7 +44,6 @@ class GimmickScreen : public platform::Component {
   // Forces the solved state: the delay runs and the puzzle unlocks; no sound, and the stored
   // input stays. Also the named handler "GameClear".
   void GameClear();
-  bool GetClearStatus() const { return clear; }
 
   int number() const { return number_; }
   const std::string& gimmickId() const { return id_; }
@@ -99,9 +98,5 @@ class GimmickScreen : public platform::Component {
   bool storing_ = true;
   std::int64_t armedFrame_ = -1;
 };
-
-// The controller of the game scene, without the error line Instance() writes when there is
-// none (a screen being torn down with its scene).
-GameManager* LiveGameManager(platform::Engine& engine);
 
 }  // namespace velmora

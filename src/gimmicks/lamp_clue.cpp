@@ -11,18 +11,14 @@
 
 namespace velmora {
 
-// The handlers are numbered from 1, as the tween callbacks name them.
+// The tweens' callbacks, numbered from 1 by lamp.
 SpareController062::SpareController062() {
   for (int lamp = 0; lamp < 4; ++lamp) {
     const std::string n = std::to_string(lamp + 1);
-    RegisterHandler("FadeIn" + n, [this, lamp](const platform::Value&) { FadeIn(lamp); });
-    RegisterHandler("FadeOut" + n, [this, lamp](const platform::Value&) { FadeOut(lamp); });
     RegisterHandler("SetValue" + n, [this, lamp](const platform::Value& v) { SetValue(lamp, v.AsFloat()); });
     RegisterHandler("OnCompleteHandlerIn" + n, [this, lamp](const platform::Value&) { FadeOut(lamp); });
     RegisterHandler("OnCompleteHandlerOut" + n, [](const platform::Value&) {});
-    RegisterHandler("ResetAnimation" + n, [this, lamp](const platform::Value&) { ResetAnimation(lamp); });
   }
-  RegisterHandler("ResetAnimationAll", [this](const platform::Value&) { ResetAnimationAll(); });
 }
 
 platform::Node* SpareController062::Lamp(int lamp) const {
@@ -69,7 +65,7 @@ void SpareController062::FadeIn(int lamp) {
                                                                {"delay", kFadeInDelay[lamp]},
                                                                {"onupdate", "SetValue" + n},
                                                                {"oncomplete", "OnCompleteHandlerIn" + n}}
-                                                   .SetCompleteTarget(node()));
+                                               .SetCompleteTarget(node()));
 }
 
 void SpareController062::FadeOut(int lamp) {
@@ -80,7 +76,7 @@ void SpareController062::FadeOut(int lamp) {
                                                                {"delay", 0.0f},
                                                                {"onupdate", "SetValue" + n},
                                                                {"oncomplete", "OnCompleteHandlerOut" + n}}
-                                                   .SetCompleteTarget(node()));
+                                               .SetCompleteTarget(node()));
 }
 
 void SpareController062::SetValue(int lamp, float alpha) {

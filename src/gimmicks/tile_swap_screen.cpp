@@ -32,9 +32,11 @@ TileSwapScreen::TileSwapScreen(const FixedAnswerGimmick& gimmick) : GimmickScree
 
 void TileSwapScreen::Awake() {
   const std::size_t count = gimmick_.answer.size();
-  if (buttonList.size() != count || std::any_of(buttonList.begin(), buttonList.end(), [](const auto& t) { return !t; })) {
-    LogProblem("buttonList names " + std::to_string(buttonList.size()) + " tile(s), some of them missing, where the puzzle has " +
-               std::to_string(count) + "; it starts in order and keeps no input under " + inputKey());
+  if (buttonList.size() != count ||
+      std::any_of(buttonList.begin(), buttonList.end(), [](const auto& t) { return !t; })) {
+    LogProblem("buttonList names " + std::to_string(buttonList.size()) +
+               " tile(s), some of them missing, where the puzzle has " + std::to_string(count) +
+               "; it starts in order and keeps no input under " + inputKey());
     buttonList.resize(count);
     StopStoring();
   }

@@ -82,16 +82,19 @@ std::vector<std::string> GimmickSpriteNames() {
 void WriteGimmickContent(const TempDir& root) {
   for (const fs::path& table : FilesIn(kSourceContent / "Text")) root.Copy(table, fs::path("Text") / table.filename());
   root.Copy(kSourceContent / "Settings" / "product.json", "Settings/product.json");
-  for (const fs::path& file : FilesIn(kBuiltTemplates, "gimmick")) root.Copy(file, fs::path("Templates") / file.filename());
+  for (const fs::path& file : FilesIn(kBuiltTemplates, "gimmick"))
+    root.Copy(file, fs::path("Templates") / file.filename());
   for (const char* folder : {"Scenes", "Templates"}) {
     for (const fs::path& file : FilesIn(kFixtures / folder)) root.Copy(file, fs::path(folder) / file.filename());
   }
   for (const auto& [atlas, names] : SpritesOfTemplates()) {
     const std::string folder = fs::path(atlas).filename().string();
     root.Write(atlas + ".json", R"({"folder": ")" + folder + R"("})");
-    for (const std::string& name : names) root.Write(fs::path(atlas).parent_path() / folder / (name + ".svg"), kStandIn);
+    for (const std::string& name : names)
+      root.Write(fs::path(atlas).parent_path() / folder / (name + ".svg"), kStandIn);
   }
-  for (const char* sound : {"Audio/SE/se_gimmick", "Audio/SE/se_button1", "Audio/SE/se_curtain", "Audio/BGM/bgm_main"}) {
+  for (const char* sound :
+       {"Audio/SE/se_gimmick", "Audio/SE/se_button1", "Audio/SE/se_curtain", "Audio/BGM/bgm_main"}) {
     root.Write(std::string(sound) + ".wav", "stand-in sound");
   }
 }

@@ -35,8 +35,7 @@ class GimmickGame {
     std::filesystem::path data;
   };
 
-  explicit GimmickGame(const Folders& folders,
-                       platform::SystemLanguage language = platform::SystemLanguage::English);
+  explicit GimmickGame(const Folders& folders, platform::SystemLanguage language = platform::SystemLanguage::English);
   ~GimmickGame();
 
   platform::Engine& engine() { return *engine_; }

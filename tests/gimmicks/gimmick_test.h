@@ -29,7 +29,8 @@ class GimmickTest {
 
  private:
   void Start(platform::SystemLanguage language = platform::SystemLanguage::English) {
-    game_ = std::make_unique<GimmickGame>(GimmickGame::Folders{content_.path(), config_.path(), data_.path()}, language);
+    game_ =
+        std::make_unique<GimmickGame>(GimmickGame::Folders{content_.path(), config_.path(), data_.path()}, language);
   }
 
   LogCapture log_;

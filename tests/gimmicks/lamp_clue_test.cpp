@@ -1,13 +1,14 @@
 // The lamps of close-up popup 062 frame by frame at the fixed step: each lamp lights as many
 // times a cycle as the code of gimmick 018 says (3, 4, 2, 5), each flash at its frame, the
 // cycle lasts six seconds, and a popup built again starts from the beginning.
+#include "gimmicks/lamp_clue.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <vector>
 
 #include "gimmicks/gimmick_test.h"
-#include "gimmicks/lamp_clue.h"
 #include "platform/render/graphic.h"
 #include "platform/scene/node.h"
 

@@ -38,7 +38,8 @@ Move TapChild(std::string parent, int index) {
 std::vector<Move> Dials(const DialGimmick& dial, const std::string& parent) {
   std::vector<Move> moves;
   for (std::size_t position = 0; position < dial.answer.size(); ++position) {
-    for (int press = 0; press < dial.answer[position]; ++press) moves.push_back(TapChild(parent, static_cast<int>(position)));
+    for (int press = 0; press < dial.answer[position]; ++press)
+      moves.push_back(TapChild(parent, static_cast<int>(position)));
   }
   return moves;
 }
@@ -65,7 +66,8 @@ std::vector<Move> Sequence(const SequenceGimmick& sequence) {
 
 std::vector<Move> Clock(const FixedAnswerGimmick& clock) {
   std::vector<Move> moves;
-  for (std::size_t hand = 0; hand < clock.answer.size(); ++hand) moves.push_back(DragHand(static_cast<int>(hand), clock.answer[hand]));
+  for (std::size_t hand = 0; hand < clock.answer.size(); ++hand)
+    moves.push_back(DragHand(static_cast<int>(hand), clock.answer[hand]));
   return moves;
 }
 
@@ -84,7 +86,8 @@ std::vector<Move> Tiles(const FixedAnswerGimmick& tiles) {
   for (std::size_t i = 0; i < slotOf.size(); ++i) slotOf[i] = static_cast<int>(i);
   std::vector<Move> moves;
   for (int slot = 0; slot < static_cast<int>(slotOf.size()); ++slot) {
-    const int wanted = static_cast<int>(std::find(tiles.answer.begin(), tiles.answer.end(), slot) - tiles.answer.begin());
+    const int wanted =
+        static_cast<int>(std::find(tiles.answer.begin(), tiles.answer.end(), slot) - tiles.answer.begin());
     const int standing = static_cast<int>(std::find(slotOf.begin(), slotOf.end(), slot) - slotOf.begin());
     if (wanted == standing) continue;
     std::swap(slotOf[wanted], slotOf[standing]);
@@ -148,26 +151,46 @@ Move RaiseColumn(int column) {
 
 std::vector<Move> SolutionOf(int number) {
   switch (number) {
-    case 1: return Dials(kGimmick001, "Parts");
-    case 2: return Clock(kGimmick002);
-    case 3: return Keypad(kGimmick003);
-    case 4: return Dials(kGimmick004, "Parts");
-    case 5: return Columns(kGimmick005);
-    case 6: return Dials(kGimmick006, "Parts");
-    case 7: return Sequence(kGimmick007);
-    case 8: return Sequence(kGimmick008);
-    case 9: return Dials(kGimmick009, "Parts");
-    case 10: return Dials(kGimmick010, "Parts");
-    case 11: return Dials(kGimmick011, "Parts");
-    case 12: return Dials(kGimmick012, "Parts");
-    case 13: return Dials(kGimmick013, "Parts");
-    case 14: return Sequence(kGimmick014);
-    case 15: return Dials(kGimmick015, "Parts");
-    case 16: return Dials(kGimmick016, "Parts");
-    case 17: return Dials(kGimmick017, "Parts");
-    case 18: return Dials(kGimmick018, "Parts");
-    case 19: return Tiles(kGimmick019);
-    default: return {};
+    case 1:
+      return Dials(kGimmick001, "Parts");
+    case 2:
+      return Clock(kGimmick002);
+    case 3:
+      return Keypad(kGimmick003);
+    case 4:
+      return Dials(kGimmick004, "Parts");
+    case 5:
+      return Columns(kGimmick005);
+    case 6:
+      return Dials(kGimmick006, "Parts");
+    case 7:
+      return Sequence(kGimmick007);
+    case 8:
+      return Sequence(kGimmick008);
+    case 9:
+      return Dials(kGimmick009, "Parts");
+    case 10:
+      return Dials(kGimmick010, "Parts");
+    case 11:
+      return Dials(kGimmick011, "Parts");
+    case 12:
+      return Dials(kGimmick012, "Parts");
+    case 13:
+      return Dials(kGimmick013, "Parts");
+    case 14:
+      return Sequence(kGimmick014);
+    case 15:
+      return Dials(kGimmick015, "Parts");
+    case 16:
+      return Dials(kGimmick016, "Parts");
+    case 17:
+      return Dials(kGimmick017, "Parts");
+    case 18:
+      return Dials(kGimmick018, "Parts");
+    case 19:
+      return Tiles(kGimmick019);
+    default:
+      return {};
   }
 }
 

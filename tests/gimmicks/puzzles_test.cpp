@@ -22,12 +22,12 @@ struct PuzzleCase : NamedCase {
 };
 
 const PuzzleCase kPuzzles[] = {
-    {{"toggles001"}, 1, true, true},     {{"clock002"}, 2, false, false},   {{"keypad003"}, 3, false, true},
-    {{"digits004"}, 4, true, true},      {{"columns005"}, 5, true, false},  {{"letters006"}, 6, true, true},
-    {{"symbols007"}, 7, false, false},   {{"order008"}, 8, false, false},   {{"shapes009"}, 9, true, true},
-    {{"digits010"}, 10, true, true},     {{"symbols011"}, 11, true, true},  {{"digits012"}, 12, true, true},
-    {{"toggles013"}, 13, true, true},    {{"symbols014"}, 14, false, false}, {{"arrows015"}, 15, true, true},
-    {{"digits016"}, 16, true, true},     {{"letters017"}, 17, true, true},  {{"digits018"}, 18, true, true},
+    {{"toggles001"}, 1, true, true},   {{"clock002"}, 2, false, false},    {{"keypad003"}, 3, false, true},
+    {{"digits004"}, 4, true, true},    {{"columns005"}, 5, true, false},   {{"letters006"}, 6, true, true},
+    {{"symbols007"}, 7, false, false}, {{"order008"}, 8, false, false},    {{"shapes009"}, 9, true, true},
+    {{"digits010"}, 10, true, true},   {{"symbols011"}, 11, true, true},   {{"digits012"}, 12, true, true},
+    {{"toggles013"}, 13, true, true},  {{"symbols014"}, 14, false, false}, {{"arrows015"}, 15, true, true},
+    {{"digits016"}, 16, true, true},   {{"letters017"}, 17, true, true},   {{"digits018"}, 18, true, true},
     {{"tiles019"}, 19, true, false},
 };
 
@@ -49,9 +49,7 @@ class Puzzle : public ::testing::TestWithParam<PuzzleCase>, public GimmickTest {
   bool Stored() { return game().preferences().HasKey(key()); }
 
   // The real templates and tables play without a single problem logged.
-  void TearDown() override {
-    EXPECT_EQ(log().CountContaining(platform::LogLevel::Error, {""}), 0) << log().All();
-  }
+  void TearDown() override { EXPECT_EQ(log().CountContaining(platform::LogLevel::Error, {""}), 0) << log().All(); }
 };
 
 TEST_P(Puzzle, TheSolutionUnlocksOneSecondLaterWithItsMessageAndASave) {

@@ -34,17 +34,24 @@ from art_sources import render_png  # noqa: E402
 SCREEN = (750, 1334)
 POPUP_AT = layout.CLOSEUP_AT
 LANGUAGES = ("en", "ja")
-# The answers as taps: for each part, how many times (in part order), from kit geometry names.
+# The answers of DESIGN.md section 4 as presses: how many times each part is pressed, in part
+# order, or which parts are pressed in turn.
 ANSWERS = {
     1: "01010101110101011", 4: "231907", 10: "620842", 12: "49356", 16: "381427", 18: "3425",
     13: "0110101001011011",
 }
 LETTERS = {6: ("ACEGIKLMNTU", "ELEIN"), 17: ("ACEGIKLNRST", "LANES")}
-PICTURES = {9: (["circle", "triangle", "square", "pentagon", "hexagon"], ["hexagon", "triangle", "square", "pentagon"]),
-            11: (["circle", "triangle", "batsu"], ["batsu", "circle", "triangle", "circle", "triangle", "batsu", "triangle", "batsu"]),
-            15: (["c", "u", "r", "d", "l"], ["u", "d", "r", "u", "c", "l"])}
-SEQUENCES = {7: ["Heart", "Tear", "Heart", "Star", "Star", "Tear"], 14: ["Moon", "Sun", "Sun", "Star", "Moon", "Star"],
-             8: [f"Gimmick008Button{n}" for n in (6, 2, 1, 4, 5, 3)]}
+PICTURES = {
+    9: (["circle", "triangle", "square", "pentagon", "hexagon"], ["hexagon", "triangle", "square", "pentagon"]),
+    11: (["circle", "triangle", "batsu"],
+         ["batsu", "circle", "triangle", "circle", "triangle", "batsu", "triangle", "batsu"]),
+    15: (["c", "u", "r", "d", "l"], ["u", "d", "r", "u", "c", "l"]),
+}
+SEQUENCES = {
+    7: ["Heart", "Tear", "Heart", "Star", "Star", "Tear"],
+    14: ["Moon", "Sun", "Sun", "Star", "Moon", "Star"],
+    8: [f"Gimmick008Button{n}" for n in (6, 2, 1, 4, 5, 3)],
+}
 KEYPAD = "8106"
 COLUMNS = [3, 1, 5, 0, 4, 2]
 TILES_ANSWER = [3, 4, 1, 0, 2]

@@ -73,6 +73,15 @@ TEST_F(Unlock, TheUnlockMessageIsInTheDeviceLanguage) {
   EXPECT_EQ(game().MessageShown(), GimmickItems::GetGimmickItemFromId("gimmick012")->gimmickUnlockMessageJP);
 }
 
+TEST_F(Unlock, PictureDialsLogTheirCheckAtOnceAndTheirClearAtTheUnlock) {
+  game().Open("gimmick009");
+  Solve(game(), 9);
+  EXPECT_TRUE(log().Contains("GimmickController009 チェックOK"));
+  EXPECT_FALSE(log().Contains("GimmickController009 クリア"));
+  game().Frames(60);
+  EXPECT_TRUE(log().Contains("GimmickController009 クリア"));
+}
+
 struct UsedUpCase : NamedCase {
   int number;
   const char* item;
@@ -98,8 +107,11 @@ INSTANTIATE_TEST_SUITE_P(Items, UsedUpItem,
                          [](const auto& info) { return std::string(info.param.name); });
 
 float Alpha(GimmickGame& game, const char* object) {
-  return game.engine().Find("Rooms")->Find(std::string("bg_game01_02/bg_game01_02/EventArea/") + object + "/Object")
-      ->GetComponent<platform::SpriteRenderer>()->color.a;
+  return game.engine()
+      .Find("Rooms")
+      ->Find(std::string("bg_game01_02/bg_game01_02/EventArea/") + object + "/Object")
+      ->GetComponent<platform::SpriteRenderer>()
+      ->color.a;
 }
 
 TEST_F(Unlock, SolvingTheClockOpensItsFaceInTheRoomBehind) {

@@ -14,9 +14,9 @@ from ..noise import blob, rng
 from ..paint import linear, radial
 from ..palette import (BRASS, CHROME, INK, MOON_LIGHT, NIGHT, PAPER, SIGNAL, SLATE, SODIUM,
                        STEEL, Tone, mix, tone)
-from ..style import LINE, LINE_FINE, form, ink
+from ..style import LINE_FINE, form, ink
 from ..svg import El, PathData, Picture, circle, group, line, path, polygon, rect, rotate
-from ..ui.icons import BONE, arrow
+from ..ui.icons import BONE
 from ..ui.plates import plate, screw
 from . import screens
 
@@ -40,7 +40,9 @@ def panel(pic: Picture, face: Tone, rim: Tone = BRASS, wells: list[Rect] = (),
     m = WELL_MARGIN
     for sx, sy in ((44, 44), (w - 44, 44), (44, h - 44), (w - 44, h - 44)):
         # A corner a well reaches into (the reset button's) has no screw.
-        if not any(x - m - 10 < sx < x + ww + m + 10 and y - m - 10 < sy < y + hh + m + 10 for x, y, ww, hh in wells):
+        covered = any(x - m - 10 < sx < x + ww + m + 10 and y - m - 10 < sy < y + hh + m + 10
+                      for x, y, ww, hh in wells)
+        if not covered:
             out.add(screw(pic, sx, sy, 8, seed=f"{seed}{sx}{sy}"))
     for x, y, ww, hh in wells:
         out.add(well(pic, x, y, ww, hh, face, round_wells or (x, y, ww, hh) == screens.RESET))
@@ -104,7 +106,8 @@ def lamp_button(pic: Picture, lit: bool, light: str = SODIUM.light) -> El:
                        **ink()), filter=soft_shadow(pic, 0, 3, 3, 0.6))
     g = r * 0.72
     if lit:
-        dome = radial(pic, cx - g * 0.25, cy - g * 0.3, g * 1.2, [(0, "#fff6dc"), (0.45, light), (1, mix(light, INK, 0.35))])
+        dome = radial(pic, cx - g * 0.25, cy - g * 0.3, g * 1.2,
+                      [(0, "#fff6dc"), (0.45, light), (1, mix(light, INK, 0.35))])
         out.add(group(circle(cx, cy, g, fill=dome, **ink(LINE_FINE)), filter=glow(pic, light, 6, 0.9)))
     else:
         dome = radial(pic, cx - g * 0.3, cy - g * 0.35, g * 1.3, [(0, mix(light, SLATE.base, 0.75)), (1, INK)])
@@ -164,14 +167,16 @@ def symbol_shape(symbol: str, cx: float, cy: float, s: float) -> El:
     """The outline of a symbol about `s` px across, centred on (cx, cy)."""
     d = PathData()
     if symbol == "heart":
-        d.M(cx, cy + 0.4 * s).C(cx - 0.08 * s, cy + 0.3 * s, cx - 0.52 * s, cy + 0.05 * s, cx - 0.52 * s, cy - 0.16 * s)
+        d.M(cx, cy + 0.4 * s)
+        d.C(cx - 0.08 * s, cy + 0.3 * s, cx - 0.52 * s, cy + 0.05 * s, cx - 0.52 * s, cy - 0.16 * s)
         d.C(cx - 0.52 * s, cy - 0.42 * s, cx - 0.18 * s, cy - 0.5 * s, cx, cy - 0.26 * s)
         d.C(cx + 0.18 * s, cy - 0.5 * s, cx + 0.52 * s, cy - 0.42 * s, cx + 0.52 * s, cy - 0.16 * s)
         d.C(cx + 0.52 * s, cy + 0.05 * s, cx + 0.08 * s, cy + 0.3 * s, cx, cy + 0.4 * s).Z()
     elif symbol == "star":
         d.poly(star_points(cx, cy + 0.03 * s, 0.5 * s, 0.21 * s))
     elif symbol == "tear":
-        d.M(cx, cy - 0.5 * s).C(cx + 0.12 * s, cy - 0.26 * s, cx + 0.34 * s, cy - 0.04 * s, cx + 0.34 * s, cy + 0.14 * s)
+        d.M(cx, cy - 0.5 * s)
+        d.C(cx + 0.12 * s, cy - 0.26 * s, cx + 0.34 * s, cy - 0.04 * s, cx + 0.34 * s, cy + 0.14 * s)
         d.A(0.34 * s, 0.34 * s, 0, 1, 1, cx - 0.34 * s, cy + 0.14 * s)
         d.C(cx - 0.34 * s, cy - 0.04 * s, cx - 0.12 * s, cy - 0.26 * s, cx, cy - 0.5 * s).Z()
     elif symbol == "sun":
@@ -234,14 +239,14 @@ def shape_path(shape: str, cx: float, cy: float, s: float) -> El:
         return circle(cx, cy, s * 0.35)
     if shape in corners:
         n = corners[shape]
-        turn = 45 if n == 4 else -90
-        outer = [(cx + math.cos(math.radians(turn + k * 360 / n)) * s * (1.15 if n == 4 else 1),
-                  cy + math.sin(math.radians(turn + k * 360 / n)) * s * (1.15 if n == 4 else 1) + (s * 0.12 if n == 3 else 0))
-                 for k in range(n)]
-        return polygon(outer)
+        # A square stands on its side; a triangle sits a little low to look centred.
+        turn, radius, drop = (45, s * 1.15, 0) if n == 4 else (-90, s, s * 0.12 if n == 3 else 0)
+        return polygon([(cx + math.cos(math.radians(turn + k * 360 / n)) * radius,
+                         cy + math.sin(math.radians(turn + k * 360 / n)) * radius + drop) for k in range(n)])
     if shape == "batsu":
         t = s * 0.36
-        return group(*[rect(cx - s * 1.1, cy - t / 2, s * 2.2, t, r=t / 2, transform=rotate(a, cx, cy)) for a in (45, -45)])
+        return group(*[rect(cx - s * 1.1, cy - t / 2, s * 2.2, t, r=t / 2, transform=rotate(a, cx, cy))
+                       for a in (45, -45)])
     if shape in ("u", "r", "d", "l"):
         direction = {"u": "up", "r": "right", "d": "down", "l": "left"}[shape]
         h = s
@@ -340,11 +345,13 @@ def family_photo(pic: Picture) -> El:
     out = group(rect(0, 0, w, h, fill="#ddd3bf"))
     b = 12
     out.add(rect(b, b, w - 2 * b, h - 2 * b, fill=linear(pic, 0, b, 0, horizon, [(0, "#8d7a5e"), (1, "#c2ab86")])))
-    out.add(rect(b, horizon, w - 2 * b, h - horizon - b, fill=linear(pic, 0, horizon, 0, h, [(0, "#8a7455"), (1, "#5e4b35")])))
+    ground = linear(pic, 0, horizon, 0, h, [(0, "#8a7455"), (1, "#5e4b35")])
+    out.add(rect(b, horizon, w - 2 * b, h - horizon - b, fill=ground))
     out.add(circle(w * 0.8, h * 0.18, 22, fill="#efe3c8", opacity=0.9))
     # The house on the left, its roof across the first two strips.
-    out.add(polygon([(34, horizon), (34, horizon - 70), (190, horizon - 70), (190, horizon)], fill="#6d5a41", **ink(LINE_FINE)))
-    out.add(polygon([(22, horizon - 66), (112, horizon - 128), (204, horizon - 66)], fill="#4e3e2c", **ink(LINE_FINE)))
+    out.add(rect(34, horizon - 70, 156, 70, fill="#6d5a41", **ink(LINE_FINE)))
+    out.add(polygon([(22, horizon - 66), (112, horizon - 128), (204, horizon - 66)], fill="#4e3e2c",
+                    **ink(LINE_FINE)))
     for x in (56, 140):
         out.add(rect(x, horizon - 52, 26, 24, fill="#e9d9a8", **ink(LINE_FINE)))
     out.add(rect(96, horizon - 44, 30, 44, fill="#3b2f22", **ink(LINE_FINE)))
@@ -367,9 +374,10 @@ def person(cx: float, feet: float, height: float, colour: str) -> El:
     """A standing figure seen from afar: head, body and legs as soft shapes."""
     head = height * 0.13
     body_top = feet - height + head * 2
-    return group(circle(cx, feet - height + head, head, fill=colour),
-                 path(f"M{cx - height * 0.14} {feet - height * 0.42} Q{cx - height * 0.16} {body_top} {cx} {body_top}"
-                      f" Q{cx + height * 0.16} {body_top} {cx + height * 0.14} {feet - height * 0.42} Z", fill=colour),
+    hips = feet - height * 0.42
+    body = PathData().M(cx - height * 0.14, hips).Q(cx - height * 0.16, body_top, cx, body_top)
+    body.Q(cx + height * 0.16, body_top, cx + height * 0.14, hips).Z()
+    return group(circle(cx, feet - height + head, head, fill=colour), path(body, fill=colour),
                  rect(cx - height * 0.1, feet - height * 0.44, height * 0.08, height * 0.44, fill=colour),
                  rect(cx + height * 0.02, feet - height * 0.44, height * 0.08, height * 0.44, fill=colour),
                  stroke=INK, stroke_width=1.5)
@@ -385,14 +393,14 @@ def glass_case(pic: Picture, x: float, y: float, w: float, h: float) -> El:
     """The glass case round the tiles: a dark wooden frame and a faint reflection."""
     return group(rect(x, y, w, h, r=10, fill="none", stroke="#3b2f22", stroke_width=18),
                  rect(x, y, w, h, r=10, fill="none", **ink()),
-                 path(f"M{x + 30} {y + h - 20} L{x + w * 0.45} {y + 20}", stroke="#ffffff", stroke_width=10, opacity=0.06))
+                 line(x + 30, y + h - 20, x + w * 0.45, y + 20, stroke="#ffffff", stroke_width=10, opacity=0.06))
 
 
 def status_lamp(pic: Picture, cx: float, cy: float, r: float = 26) -> El:
     """A dark red status lamp in a chrome ring, set into a panel."""
+    glass = radial(pic, cx - r * 0.3, cy - r * 0.35, r * 1.3, [(0, mix(SIGNAL.base, SLATE.base, 0.4)), (1, INK)])
     return group(circle(cx, cy, r + 7, fill=CHROME.base, **ink()),
-                 circle(cx, cy, r, fill=radial(pic, cx - r * 0.3, cy - r * 0.35, r * 1.3,
-                                               [(0, mix(SIGNAL.base, SLATE.base, 0.4)), (1, INK)]), **ink(LINE_FINE)),
+                 circle(cx, cy, r, fill=glass, **ink(LINE_FINE)),
                  filter=soft_shadow(pic, 0, 3, 3, 0.6))
 
 

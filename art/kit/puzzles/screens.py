@@ -130,22 +130,26 @@ SCREENS: dict[str, Screen] = {s.id: s for s in [
     Screen("gimmick004", "dials", dials("gimmick004", row(6, 96, 150, 265, 10), "0", 72), True),
     Screen("gimmick005", "columns", (), False),
     Screen("gimmick006", "dials", dials("gimmick006", row(5, 100, 150, 265, 16), "A", 72), True),
-    Screen("gimmick007", "sequence", symbols("gimmick007", row(3, 150, 150, 265, 40), ["heart", "star", "tear"]), False),
+    Screen("gimmick007", "sequence",
+           symbols("gimmick007", row(3, 150, 150, 265, 40), ["heart", "star", "tear"]), False),
     Screen("gimmick008", "sequence",
            tuple(Part(f"Gimmick008Button{i + 1}", r, f"gimmick008_bt_{i + 1}")
                  for i, r in enumerate(grid([2, 2, 2], 120, 120, 120, 70, 40))), False),
     Screen("gimmick009", "pictures", picture_dials("gimmick009", row(4, 128, 128, 276, 20), "circle"), True),
     Screen("gimmick010", "dials", dials("gimmick010", row(6, 96, 150, 265, 10), "0", 72), True),
-    Screen("gimmick011", "pictures", picture_dials("gimmick011", grid([4, 4], 120, 120, 190, 20, 30), "circle"), True),
+    Screen("gimmick011", "pictures",
+           picture_dials("gimmick011", grid([4, 4], 120, 120, 190, 20, 30), "circle"), True),
     Screen("gimmick012", "dials", dials("gimmick012", row(5, 100, 150, 265, 16), "0", 72), True),
     Screen("gimmick013", "toggles", toggles("gimmick013", grid([4, 4, 4, 4], 100, 100, 84, 14, 14), False), True),
-    Screen("gimmick014", "sequence", symbols("gimmick014", row(3, 150, 150, 265, 40), ["sun", "moon", "star"]), False),
+    Screen("gimmick014", "sequence",
+           symbols("gimmick014", row(3, 150, 150, 265, 40), ["sun", "moon", "star"]), False),
     Screen("gimmick015", "pictures", picture_dials("gimmick015", row(6, 96, 96, 292, 10), "c"), True),
     Screen("gimmick016", "dials", dials("gimmick016", row(6, 96, 150, 265, 10), "0", 72), True),
     Screen("gimmick017", "dials", dials("gimmick017", row(5, 100, 150, 265, 16), "A", 72), True),
     Screen("gimmick018", "dials", dials("gimmick018", row(4, 110, 160, 260, 20), "0", 80), True),
     Screen("gimmick019", "tiles",
-           tuple(Part(f"Tile{j}", r, f"gimmick019_strip{TILE_STRIPS[j]}") for j, r in enumerate(TILE_SLOTS)), False),
+           tuple(Part(f"Tile{j}", r, f"gimmick019_strip{TILE_STRIPS[j]}")
+                 for j, r in enumerate(TILE_SLOTS)), False),
 ]}
 
 
