@@ -70,19 +70,18 @@ std::optional<int> GimmickScreen::PartIndex(const platform::Node& part) const {
   return std::nullopt;
 }
 
-bool GimmickScreen::CollectPartsFromChildren(std::size_t needed) {
+void GimmickScreen::CollectPartsFromChildren(std::size_t needed) {
   buttonList.clear();
   for (platform::Node* child : node().children()) buttonList.push_back(child->ref());
-  if (buttonList.size() == needed) return true;
+  if (buttonList.size() == needed) return;
   const std::string counts =
       std::to_string(buttonList.size()) + " part(s) where the puzzle has " + std::to_string(needed);
   if (buttonList.size() > needed) {
     LogProblem(counts + "; the ones after part " + std::to_string(needed) + " do nothing");
-    return true;
+    return;
   }
   LogProblem(counts + "; it starts empty and keeps no input under " + key_);
   StopStoring();
-  return false;
 }
 
 void GimmickScreen::Succeed() {

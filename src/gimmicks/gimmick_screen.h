@@ -66,8 +66,8 @@ class GimmickScreen : public platform::Component {
   std::optional<int> PartIndex(const platform::Node& part) const;
   // Fills buttonList with the node's direct children in child order. A count other than
   // `needed` is logged naming the node; with fewer the screen starts empty and stops storing,
-  // so a broken template never writes over input kept for the whole puzzle. False then.
-  bool CollectPartsFromChildren(std::size_t needed);
+  // so a broken template never writes over input kept for the whole puzzle.
+  void CollectPartsFromChildren(std::size_t needed);
 
   // The success step: the stored input is deleted, the delay armed, the screen solved and
   // "se_gimmick" played.
