@@ -244,6 +244,11 @@ class GameManager : public platform::SingleInstance<GameManager>, public platfor
   // Key events (keyevents/key_event_dispatcher.cpp).
   bool CallKeyEvent(const EventItem& thisEventItem, platform::Node* objectTransform);
 
+  // Story pages and the ending (hints_story/story_screens.cpp).
+  void DisplayStory(const std::string& storyId, const std::string& backgroundImageId);
+  void ClosePopupDialogStory(const std::string& storyId);
+  void GoEnding();
+
  protected:
   void Awake() override;
   void Start() override;
@@ -275,6 +280,7 @@ class GameManager : public platform::SingleInstance<GameManager>, public platfor
   void SetMusicVolume(float volume);
   void EndActionRecord(const ActionItem& record);
   bool PopupSceneReady(const platform::Ref<platform::Node>& dialog) const;
+  void ClosePopupArea();
 };
 
 }  // namespace velmora
