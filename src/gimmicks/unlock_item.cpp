@@ -34,7 +34,7 @@ void UnlockItem(GameManager& manager, std::string_view gimmickId) {
   manager.SetFlag(gimmickId, true);
   if (PopupInFront(manager, gimmickId)) manager.RefreshForPopupContents(true);
 
-  if (const GimmickItem* row = GimmickItems::GetGimmickItemFromId(gimmickId)) {
+  if (const auto row = GimmickItems::GetGimmickItemFromId(gimmickId)) {
     const std::string message = manager.Localized(row->gimmickUnlockMessageJP, row->gimmickUnlockMessageEN);
     if (!message.empty()) manager.CreateAndOpenMessages(PopupType::MESSAGE, {message});
   }
