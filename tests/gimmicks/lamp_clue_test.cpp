@@ -40,7 +40,8 @@ class LampClue : public GimmickFixture {
     for (int frame = 1; frame <= frames; ++frame) {
       game().Frames(1);
       for (int lamp = 0; lamp < 4; ++lamp) {
-        const float alpha = popup.Find("Lamp" + std::to_string(lamp + 1))->GetComponent<platform::UiImage>()->color.a;
+        const platform::Node* picture = popup.Find("EventArea/Lamp" + std::to_string(lamp + 1) + "/Object");
+        const float alpha = picture->GetComponent<platform::UiImage>()->color.a;
         if ((alpha > kShows) != shown[lamp]) (alpha > kShows ? seen.lit : seen.dark)[lamp].push_back(frame);
         shown[lamp] = alpha > kShows;
       }

@@ -402,8 +402,3 @@ def status_lamp(pic: Picture, cx: float, cy: float, r: float = 26) -> El:
     return group(circle(cx, cy, r + 7, fill=CHROME.base, **ink()),
                  circle(cx, cy, r, fill=glass, **ink(LINE_FINE)),
                  filter=soft_shadow(pic, 0, 3, 3, 0.6))
-
-
-def monitor_lamp(pic: Picture, lit: bool) -> El:
-    """A status lamp of the operating room's monitor: a red glass dome, dark or glowing."""
-    return lamp_button(pic, lit, light=SIGNAL.light)
