@@ -2,12 +2,11 @@
 """Screenshots of every puzzle screen, unsolved, solved and unlocked, in English and Japanese,
 for review, and a contact sheet of them.
 
-Until the floors are laid out no view of the game holds all nineteen puzzles, so this builds a
-stage: a copy of the built content root with a game scene (the controller, header, footer,
-popups and message area on the interface's pictures) around one room whose nineteen touch
-areas open the nineteen puzzles through their LOOK_GIMMICK rules. Each puzzle's driver script
-starts a new game, taps its touch area, enters its solution with taps on the parts, and takes
-a screenshot at each step. The clock's hands are dragged, which the driver cannot do: its
+The puzzles lie all over the four floors, behind most of the game, so this builds a stage: a
+copy of the built content root whose first view is one room with nineteen touch areas, each
+opening one puzzle through its LOOK_GIMMICK rule, in the real game scene. Each puzzle's driver
+script starts a new game, taps its touch area, enters its solution with taps on the parts, and
+takes a screenshot at each step. The clock's hands are dragged, which the driver cannot do: its
 "solved" picture is taken on a copy of its template whose hands start at the answer.
 
     screenshots.py --content build/content --program build/app/velmora --out build/gimmick-screenshots
@@ -27,12 +26,11 @@ sys.path.insert(0, str(REPO / "art"))
 sys.path.insert(0, str(REPO / "tools" / "art"))
 
 from kit.puzzles import screens  # noqa: E402
-from kit.ui import layout  # noqa: E402
 import contact_sheet  # noqa: E402
 from art_sources import render_png  # noqa: E402
 
 SCREEN = (750, 1334)
-POPUP_AT = layout.CLOSEUP_AT
+POPUP_AT = screens.PLACE
 LANGUAGES = ("en", "ja")
 # The answers of DESIGN.md section 4 as presses: how many times each part is pressed, in part
 # order, or which parts are pressed in turn.
@@ -56,76 +54,6 @@ KEYPAD = "8106"
 COLUMNS = [3, 1, 5, 0, 4, 2]
 TILES_ANSWER = [3, 4, 1, 0, 2]
 CLOCK_ANSWER = [7, 4, 1, 6]
-
-
-def ui(name: str, rect, components=(), children=(), active=True, layer="UI") -> dict:
-    """A UI node at a screen rectangle (x, y, w, h from the top left of the 750 x 1334 screen)."""
-    x, y, w, h = rect
-    node = {"name": name, "layer": layer, "components": [
-        {"type": "RectTransform", "sizeDelta": [w, h],
-         "anchoredPosition": [x + w / 2 - SCREEN[0] / 2, SCREEN[1] / 2 - (y + h / 2)]}, *components]}
-    if children:
-        node["children"] = list(children)
-    if not active:
-        node["active"] = False
-    return node
-
-
-def fill(name: str, components=(), children=(), active=True) -> dict:
-    node = {"name": name, "layer": "UI", "components": [
-        {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}, *components]}
-    if children:
-        node["children"] = list(children)
-    if not active:
-        node["active"] = False
-    return node
-
-
-def image(sprite: str, **fields) -> dict:
-    return {"type": "UiImage", "sprite": sprite, **fields}
-
-
-def stage_scene() -> dict:
-    """The game scene of the stage: what the controller needs to open a puzzle, show its
-    description and its unlock message, on the interface's own pictures."""
-    mx, my, mw, mh = layout.MESSAGE_BOX
-    tx, ty, tw, th = layout.MESSAGE_TEXT
-    message_text = {"name": "Text", "layer": "UI", "components": [
-        {"type": "RectTransform", "sizeDelta": [tw, th],
-         "anchoredPosition": [tx + tw / 2 - (mx + mw / 2), (my + mh / 2) - (ty + th / 2)]},
-        {"type": "TextLabel", "fontSize": 30, "color": "#e6ece4", "alignment": "MiddleLeft"}]}
-    canvas = {"name": "Canvas", "layer": "UI", "components": [{"type": "Canvas"}], "children": [
-        ui("HeaderArea", layout.HEADER, [image("Sprite/parts#bg_header")]),
-        ui("FooterArea", layout.FOOTER, [image("Sprite/parts#bg_footer")]),
-        ui("StartButton", (0, 0, 10, 10), [{"type": "Button", "onClick": "ButtonClickForStart", "target": "GameController"}]),
-        fill("PopupBackground", [image("Sprite/parts#white", color=[0.05, 0.06, 0.08, 0.7])], active=False),
-        ui("PopupDialog1", layout.ITEM_POPUP_FRAME, children=[{"name": "Container", "children": [{"name": "Items"}]}], active=False),
-        ui("PopupDialog2", POPUP_AT, children=[{"name": "Container", "children": [{"name": "Spares"}]}], active=False),
-        ui("PopupDialog3", POPUP_AT, children=[
-            {"name": "Container", "layer": "UI", "components": [{"type": "RectTransform", "sizeDelta": [680, 680]}],
-             "children": [{"name": "Gimmicks", "layer": "UI", "components": [{"type": "RectTransform", "sizeDelta": [680, 680]}]}]}],
-           active=False),
-        ui("MessageArea", layout.MESSAGE_BOX, children=[
-            fill("Image1", [image("Sprite/parts#bg_narration")]), fill("Image2", [image("Sprite/parts#bg_message")]),
-            message_text], active=False),
-        ui("CloseButton", layout.CLOSE_BUTTON, [image("Sprite/parts#bt_close"),
-                                                {"type": "Button", "onClick": "ButtonClickForClose", "target": "GameController"},
-                                                {"type": "BoxCollider2D", "size": [96, 96]}], active=False),
-    ]}
-    manager = {"type": "GameManager", "HeaderArea": "Canvas/HeaderArea", "FooterArea": "Canvas/FooterArea",
-               "popupBackground": "Canvas/PopupBackground", "popupDialog1": "Canvas/PopupDialog1",
-               "popupDialog2": "Canvas/PopupDialog2", "popupDialog3": "Canvas/PopupDialog3",
-               "MessageArea": "Canvas/MessageArea", "CloseButton": "Canvas/CloseButton"}
-    return {"nodes": [
-        {"name": "Main Camera", "position": [0, 0, -10], "components": [
-            {"type": "Camera", "orthographicSize": 6.67, "clearScreen": True, "backgroundColor": "#141920"}]},
-        {"name": "BgmManager", "components": [{"type": "BgmManager"}]},
-        {"name": "RoomManager", "components": [{"type": "RoomManager", "BaseRoom": "Rooms"}]},
-        {"name": "Rooms"},
-        {"name": "GameGestureManager", "components": [{"type": "GameGestureManager"}]},
-        canvas,
-        {"name": "GameController", "components": [manager]},
-    ]}
 
 
 # The room: a touch area per puzzle in a grid over the view.
@@ -221,9 +149,12 @@ def taps(number: int) -> list[str]:
 def script(number: int, out: Path, language: str, solve: bool) -> str:
     name = f"gimmick{number:03d}"
     x, y = opener_point(number)
-    # A new game opens with four lines of narration, each closed with the close button.
-    lines = ["scene GimmickStage", "frames 2", "press Canvas/StartButton", "seconds 1.5"]
-    lines += ["press Canvas/CloseButton", "frames 2"] * 4
+    # A new game opens with the opening story and four lines of narration, each closed with the
+    # close button.
+    lines = ["scene Game", "seconds 1.2", "tap Canvas/TopView/StartButton", "seconds 1.8",
+             "tap 375 1100", "seconds 0.5", "tap 375 1100", "seconds 2",
+             "expect inactive Canvas/StoryDialog"]
+    lines += ["tap Canvas/CloseButton"] * 4
     lines += ["seconds 0.5", f"tap {x:g} {y:g}", "frames 3",
              f"expect active Canvas/PopupDialog3", f"screenshot {out}/{name}_unsolved_{language}.png"]
     if solve:
@@ -237,9 +168,13 @@ def make_stage(content: Path, stage: Path, clock_at_answer: bool) -> None:
     if stage.exists():
         shutil.rmtree(stage)
     shutil.copytree(content, stage)
-    (stage / "Scenes").mkdir(exist_ok=True)
-    (stage / "Scenes" / "GimmickStage.json").write_text(json.dumps(stage_scene(), indent=1))
     (stage / "Templates" / "bg_game01_01.json").write_text(json.dumps(stage_room(), indent=1))
+    # The opening story cut to one line: a tap finishes it, the next closes it (below the
+    # touch areas, where a tap after it closed touches nothing).
+    stories = (stage / "Text" / "stories.txt").read_text(encoding="utf-8").splitlines()
+    (stage / "Text" / "stories.txt").write_text(
+        "\n".join([next(row for row in stories if row.startswith("story001\t"))] +
+                   [row for row in stories if not row.startswith("story001\t")]) + "\n", encoding="utf-8")
     if clock_at_answer:
         clock_file = stage / "Templates" / "gimmick002.json"
         clock = json.loads(clock_file.read_text())

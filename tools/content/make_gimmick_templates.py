@@ -97,7 +97,8 @@ class Writer:
         shapes = {"toggles": self.positional, "dials": self.positional, "pictures": self.positional,
                   "keypad": self.keypad, "sequence": self.sequence, "clock": self.clock,
                   "columns": self.columns, "tiles": self.tiles}
-        return node(screen.id, [self.placed(self.whole), image(screen.id)], shapes[screen.kind](screen))
+        return node(screen.id, [self.placed(self.s.PLACE, self.s.CONTAINER), image(screen.id)],
+                    shapes[screen.kind](screen))
 
     def placed(self, rect, parent=None, pivot=(0.5, 0.5)) -> dict:
         """A RectTransform for `rect` inside `parent` (None: the screen), placed by its pivot."""

@@ -11,7 +11,13 @@ from __future__ import annotations
 
 from dataclasses import dataclass, field
 
+from ..ui import layout
+
 SIZE = (680, 680)
+# Where a screen stands: at the close-up popups' place, under the popups' close button, inside
+# the puzzle popup's container, which the game scene spreads over the room band.
+PLACE = layout.CLOSEUP_AT
+CONTAINER = layout.ROOM
 # Kept free for the popups' close button, which sits over the screen's top-right corner.
 CLOSE_CORNER = (580, 0, 100, 100)
 # The reset button: a small round arrow in the bottom-right corner.
