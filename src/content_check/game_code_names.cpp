@@ -76,7 +76,7 @@ CodeNames MakeGameCodeNames() {
       "se_switch1",  "se_switch2",    "se_synthitem", "se_water_off",  "se_water_on",
   };
   code.music = {"bgm_main", "bgm_game01", "bgm_game02"};
-  code.animations = {"CurtainClosure"};
+  code.animations = {"CurtainOpen", "CurtainClosure"};
   // The scene gives the controller these atlases (docs/game/README.md, "Pictures").
   code.objectAtlas = "Sprite/objects";
   code.itemAtlas = "Sprite/items";
