@@ -5,7 +5,8 @@
 namespace velmora::content_check {
 
 const ContentFile* ContentModel::File(std::string_view resource) const {
-  const auto it = std::find_if(files.begin(), files.end(), [&](const ContentFile& f) { return f.resource == resource; });
+  const auto it =
+      std::find_if(files.begin(), files.end(), [&](const ContentFile& f) { return f.resource == resource; });
   return it == files.end() ? nullptr : &*it;
 }
 

@@ -35,9 +35,9 @@ struct ContentModel {
 // What the content and the code name, gathered while checking, to tell what nothing uses.
 struct Uses {
   std::set<std::string> pictures;
-  std::set<std::string> templates;  // resource names, "Templates/ui/Curtain"
-  std::set<std::string> sounds;     // "Audio/SE/se_key1"
-  std::set<std::string> animations; // "Animations/CurtainOpen"
+  std::set<std::string> templates;   // resource names, "Templates/ui/Curtain"
+  std::set<std::string> sounds;      // "Audio/SE/se_key1"
+  std::set<std::string> animations;  // "Animations/CurtainOpen"
   std::map<Family, std::set<std::string>> rows;
 
   // Records `id` as a named row when it has the form of a family's id.

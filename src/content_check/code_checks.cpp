@@ -3,6 +3,7 @@
 // and music it plays.
 #include "content_check/code_checks.h"
 
+#include <utility>
 #include <vector>
 
 #include "frontend/bgm_manager.h"
@@ -78,6 +79,20 @@ void NeedSounds(CheckContext& ctx, const std::string& folder, const std::set<std
   }
 }
 
+// Every line of a story the code tells is written in both languages.
+void CheckStoryLines(CheckContext& ctx, const std::set<std::string>& stories) {
+  for (const StoryItem& line : ctx.content.tables.stories) {
+    if (stories.count(line.storyId) == 0) continue;
+    for (const auto& [text, language] :
+         {std::pair{&line.storyDescriptionJP, "Japanese"}, {&line.storyDescriptionEN, "English"}}) {
+      if (text->empty()) {
+        ctx.report.Problem("Text/stories.txt", line.storyId,
+                           "page " + std::to_string(line.storyPage) + " has a line without its " + language + " text");
+      }
+    }
+  }
+}
+
 }  // namespace
 
 std::string SoundEffectFolder() {
@@ -95,6 +110,7 @@ void CheckCodeReferences(CheckContext& ctx) {
   std::set<std::string> stories;
   for (const CodeStory& story : ctx.code.stories) stories.insert(story.storyId);
   NeedCodeRows(ctx, Family::Story, stories);
+  CheckStoryLines(ctx, stories);
 
   for (const RoomItem& view : tables.rooms) CheckView(ctx, view);
   NeedTemplates(ctx, tables.items, &KeyItem::keyId, "the item popup of Text/items");

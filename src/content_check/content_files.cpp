@@ -80,7 +80,8 @@ std::string FileComponent::String(std::string_view field) const {
 }
 
 const FileNode* FileNode::Child(std::string_view childName) const {
-  const auto it = std::find_if(children.begin(), children.end(), [&](const FileNode& c) { return c.name == childName; });
+  const auto it =
+      std::find_if(children.begin(), children.end(), [&](const FileNode& c) { return c.name == childName; });
   return it == children.end() ? nullptr : &*it;
 }
 
@@ -95,14 +96,17 @@ const FileNode* FileNode::Find(std::string_view relativePath) const {
 }
 
 const FileComponent* FileNode::Component(std::string_view type) const {
-  const auto it = std::find_if(components.begin(), components.end(), [&](const FileComponent& c) { return c.type == type; });
+  const auto it =
+      std::find_if(components.begin(), components.end(), [&](const FileComponent& c) { return c.type == type; });
   return it == components.end() ? nullptr : &*it;
 }
 
 std::vector<ContentFile> ReadContentFiles(const fs::path& root) {
   std::vector<ContentFile> files;
-  for (const std::string& resource : JsonResources(root, "Templates", true)) files.push_back(ReadFile(root, resource, false));
-  for (const std::string& resource : JsonResources(root, "Scenes", false)) files.push_back(ReadFile(root, resource, true));
+  for (const std::string& resource : JsonResources(root, "Templates", true))
+    files.push_back(ReadFile(root, resource, false));
+  for (const std::string& resource : JsonResources(root, "Scenes", false))
+    files.push_back(ReadFile(root, resource, true));
   return files;
 }
 

@@ -35,7 +35,8 @@ const std::vector<FamilyInfo>& Infos() {
 }
 
 const FamilyInfo& InfoOf(Family family) {
-  return *std::find_if(Infos().begin(), Infos().end(), [family](const FamilyInfo& info) { return info.family == family; });
+  return *std::find_if(Infos().begin(), Infos().end(),
+                       [family](const FamilyInfo& info) { return info.family == family; });
 }
 
 // The rows of one table, its missing file and unreadable rows reported.

@@ -40,14 +40,16 @@ PictureLibrary::PictureLibrary(platform::ResourceStore& resources, ContentReport
   for (const std::string& atlasName : resources.List(kSpriteFolder, {".json"})) {
     const std::string atlasResource = std::string(kSpriteFolder) + "/" + atlasName;
     const auto atlas = resources.Load<platform::SpriteAtlas>(atlasResource);
-    for (const std::string& complaint : complaints.Take()) report.Problem(atlasResource + ".json", atlasName, WithinRoot(complaint, root));
+    for (const std::string& complaint : complaints.Take())
+      report.Problem(atlasResource + ".json", atlasName, WithinRoot(complaint, root));
     if (!atlas) continue;
     for (const auto& sprite : atlas->sprites()) all_.insert(atlasResource + "#" + sprite->name);
   }
   for (const std::string& pictureName : resources.List(kSpriteFolder, {".png", ".svg"})) {
     const std::string picture = std::string(kSpriteFolder) + "/" + pictureName;
     if (resources.Load<platform::Sprite>(picture)) all_.insert(picture);
-    for (const std::string& complaint : complaints.Take()) report.Problem(picture, pictureName, WithinRoot(complaint, root));
+    for (const std::string& complaint : complaints.Take())
+      report.Problem(picture, pictureName, WithinRoot(complaint, root));
   }
 }
 

@@ -56,7 +56,8 @@ void CheckAnimator(CheckContext& ctx, const ContentFile& file, const FileNode& n
   }
   const std::string onStart = animator->String("playOnStart");
   if (!onStart.empty() && names.count(onStart) == 0) {
-    ctx.report.Problem(file.file, node.path, "field \"Animator.playOnStart\": \"" + onStart + "\" is none of its clips");
+    ctx.report.Problem(file.file, node.path,
+                       "field \"Animator.playOnStart\": \"" + onStart + "\" is none of its clips");
   }
 }
 

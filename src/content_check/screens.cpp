@@ -63,8 +63,8 @@ class ScreenCollector {
       const size_t mainScreen = mainView ? NewScreen(file.file, mainView->path) : screen;
       AddPictures(file, root, mainScreen);
       for (const FileNode& child : root.children) {
-        const bool view = ctx_.content.tables.Has(Family::View, child.name) &&
-                          RoomOf(ctx_.content.tables, child.name) == root.name;
+        const bool view =
+            ctx_.content.tables.Has(Family::View, child.name) && RoomOf(ctx_.content.tables, child.name) == root.name;
         AddNode(file, child, view && &child != mainView ? NewScreen(file.file, child.path) : mainScreen);
       }
     }
@@ -98,9 +98,9 @@ class ScreenCollector {
     const std::string changed = row->objectRelationalId + (trimmed.letterDropped ? "a" : "");
     const std::string reference = ctx_.code.objectAtlas + "#" + changed;
     screens_[screen].pictures.push_back(
-        {reference, FindingLine(file.file, node.path, "no picture \"" + reference + "\": it replaces \"" + picture +
-                                                          "\" once the object changes (Text/objects, " + row->objectId +
-                                                          ")")});
+        {reference, FindingLine(file.file, node.path,
+                                "no picture \"" + reference + "\": it replaces \"" + picture +
+                                    "\" once the object changes (Text/objects, " + row->objectId + ")")});
   }
 
   void AddItemIcons() {
@@ -122,8 +122,8 @@ class ScreenCollector {
     for (const CodePicture& picture : ctx_.code.pictures) {
       const std::string reference = picture.atlas + "#" + picture.name;
       screens_[screen].pictures.push_back(
-          {reference, FindingLine(picture.atlas + ".json", picture.name, "no such picture; the code shows it on " +
-                                                                             picture.shownBy)});
+          {reference, FindingLine(picture.atlas + ".json", picture.name,
+                                  "no such picture; the code shows it on " + picture.shownBy)});
     }
   }
 
@@ -133,8 +133,8 @@ class ScreenCollector {
       for (const std::string& background : story.backgrounds) {
         const std::string reference = ctx_.code.backgroundAtlas + "#" + background;
         screens_[screen].pictures.push_back(
-            {reference, FindingLine("Text/stories.txt", story.storyId, "no picture \"" + reference +
-                                                                           "\": the code tells the story over it")});
+            {reference, FindingLine("Text/stories.txt", story.storyId,
+                                    "no picture \"" + reference + "\": the code tells the story over it")});
       }
     }
   }

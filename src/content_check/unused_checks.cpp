@@ -22,7 +22,8 @@ void UnusedResources(CheckContext& ctx, const std::string& folder, const std::ve
 void ReportUnused(CheckContext& ctx) {
   for (const std::string& picture : ctx.content.pictures.all()) {
     if (ctx.uses.pictures.count(picture) == 0) {
-      ctx.report.Unused(PictureFile(picture), SplitPictureReference(picture).name, "no template or code shows this picture");
+      ctx.report.Unused(PictureFile(picture), SplitPictureReference(picture).name,
+                        "no template or code shows this picture");
     }
   }
   for (const ContentFile& file : ctx.content.files) {

@@ -230,6 +230,9 @@ INSTANTIATE_TEST_SUITE_P(
                      [](Fixture& f) { f.Replace("Text/rooms.txt", "bg_game01_02\t\tbg_game01_02", "bg_game01_02\t\tbg_game09_09"); },
                      {"Text/rooms.txt: node \"bg_game01_01\": its right move \"bg_game09_09\" has no row in Text/rooms.txt"}},
         // What the code names.
+        PlantedFault{{"StoryLineInOneLanguage"},
+                     [](Fixture& f) { f.Replace("Text/stories.txt", "\tI woke.", "\t"); },
+                     {"Text/stories.txt: node \"story001\": page 2 has a line without its English text"}},
         PlantedFault{{"IdTheCodeNamesWithoutRow"},
                      [](Fixture& f) { f.code.gimmicks.insert("gimmick002"); },
                      {"Text/gimmicks.txt: node \"gimmick002\": no row; the code names this puzzle"}},
