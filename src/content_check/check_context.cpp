@@ -26,6 +26,13 @@ std::string RoomOf(const ContentTables& tables, std::string_view viewId) {
   return std::string(viewId);
 }
 
+std::string RoomOfTemplate(const ContentTables& tables, const ContentFile& file) {
+  constexpr std::string_view kPrefix = "Templates/";
+  if (file.scene || !file.resource.starts_with(kPrefix)) return {};
+  const RoomItem* room = tables.Room(std::string_view(file.resource).substr(kPrefix.size()));
+  return room && !room->subRoomFlag ? room->roomId : std::string();
+}
+
 std::string PictureOf(const FileNode& node) {
   for (const char* type : {"SpriteRenderer", "UiImage"}) {
     if (const FileComponent* component = node.Component(type)) {

@@ -55,6 +55,10 @@ struct CheckContext {
 // The main view a view belongs to: itself, or for a close-up view ("bg_game01_01a") its parent.
 std::string RoomOf(const ContentTables& tables, std::string_view viewId);
 
+// The main view a room template is for: "bg_game01_01" for Templates/bg_game01_01 when Text/rooms
+// has that main view; empty for any other file.
+std::string RoomOfTemplate(const ContentTables& tables, const ContentFile& file);
+
 // The picture a node shows: the name of the sprite of its SpriteRenderer or UiImage, or empty.
 std::string PictureOf(const FileNode& node);
 

@@ -143,6 +143,10 @@ class RuleChecker {
       Problem("\"" + id + "\" has no row in Text/rooms");
     } else if (view->subRoomFlag != closeUp) {
       Problem(closeUp ? "\"" + id + "\" is a main view, not a close-up view" : "\"" + id + "\" is a close-up view");
+    } else if (const std::string room = RoomOfTemplate(ctx_.content.tables, file_);
+               closeUp && !room.empty() && RoomOf(ctx_.content.tables, id) != room) {
+      // The controller looks for a close-up view in the room that is shown.
+      Problem("\"" + id + "\" is a close-up view of another room");
     }
   }
 

@@ -53,26 +53,27 @@ class ScreenCollector {
   // A room template (Templates/<main view>) holds one screen per view node at its top; a scene
   // one per top-level node; any other template is one screen.
   void AddFile(const ContentFile& file) {
+    if (!file.scene && !RoomOfTemplate(ctx_.content.tables, file).empty()) {
+      AddRoom(file, file.roots.front());
+      return;
+    }
     for (const FileNode& root : file.roots) {
       const size_t screen = NewScreen(file.file, root.path);
-      if (file.scene || !IsRoomTemplate(file)) {
-        AddNode(file, root, screen);
-        continue;
-      }
-      const FileNode* mainView = root.Child(root.name);
-      const size_t mainScreen = mainView ? NewScreen(file.file, mainView->path) : screen;
-      AddPictures(file, root, mainScreen);
-      for (const FileNode& child : root.children) {
-        const bool view =
-            ctx_.content.tables.Has(Family::View, child.name) && RoomOf(ctx_.content.tables, child.name) == root.name;
-        AddNode(file, child, view && &child != mainView ? NewScreen(file.file, child.path) : mainScreen);
-      }
+      if (!file.scene) rootScreens_.emplace(file.resource, screen);
+      AddNode(file, root, screen);
     }
   }
 
-  bool IsRoomTemplate(const ContentFile& file) const {
-    const RoomItem* room = ctx_.content.tables.Room(file.resource.substr(file.resource.rfind('/') + 1));
-    return room && !room->subRoomFlag && file.resource == "Templates/" + room->roomId;
+  // The main view's screen takes everything of the room but its close-up views.
+  void AddRoom(const ContentFile& file, const FileNode& root) {
+    const FileNode* mainView = root.Child(root.name);
+    const size_t mainScreen = NewScreen(file.file, mainView ? mainView->path : root.path);
+    AddPictures(file, root, mainScreen);
+    for (const FileNode& child : root.children) {
+      const RoomItem* view = ctx_.content.tables.Room(child.name);
+      const bool closeUp = view && view->subRoomFlag && RoomOf(ctx_.content.tables, child.name) == root.name;
+      AddNode(file, child, closeUp ? NewScreen(file.file, child.path) : mainScreen);
+    }
   }
 
   void AddNode(const ContentFile& file, const FileNode& node, size_t screen) {
@@ -86,7 +87,6 @@ class ScreenCollector {
       screens_[screen].pictures.push_back({reference, EngineSpriteLine(file, node, component, reference), true});
     }
     if (node.name == "Object") AddChangedPicture(file, node, screen);
-    if (!file.scene && &node == &file.roots.front()) rootScreens_.emplace(file.resource, screen);
   }
 
   // An object whose row names a relational id shows that object's picture once it changes.

@@ -177,6 +177,13 @@ INSTANTIATE_TEST_SUITE_P(
                      [](Fixture& f) { f.Replace(kRoom, "\"bg_game01_02\"", "\"bg_game01_01a\""); },
                      {kRoom + ": node \"" + kView + "/EventArea/Door\": rule 2 MOVE_MAIN_ROOM \"bg_game01_01a\": "
                               "\"bg_game01_01a\" is a close-up view"}},
+        PlantedFault{{"CloseUpOfAnotherRoom"},
+                     [](Fixture& f) {
+                       f.Replace("Templates/bg_game01_02.json", "\"MOVE_MAIN_ROOM\",\n           \"eventId\": \"bg_game01_01\"",
+                                 "\"MOVE_SUB_ROOM\",\n           \"eventId\": \"bg_game01_01a\"");
+                     },
+                     {"Templates/bg_game01_02.json: node \"bg_game01_02/bg_game01_02/EventArea/Back\": rule 1 "
+                      "MOVE_SUB_ROOM \"bg_game01_01a\": \"bg_game01_01a\" is a close-up view of another room"}},
         PlantedFault{{"StateNodeMissing"},
                      [](Fixture& f) { f.Replace("Templates/item001.json", "\"Back\"\n", "\"Side\"\n"); },
                      {"Templates/item001.json: node \"item001\": rule 1 ITEM_CHANGE_STATE \"st_item001\": no state node "
