@@ -155,6 +155,11 @@ int RunWindowed(const Options& options, const StartPoint& start) {
 
 // --check-content: the checker's lines on stdout, its counts on stderr.
 int RunContentCheck(const std::filesystem::path& content) {
+  std::error_code ec;
+  if (!std::filesystem::is_directory(content, ec)) {
+    std::cerr << "velmora: no content root at " << content.string() << " to check (build the content first)\n";
+    return 1;
+  }
   const content_check::ContentReport report = content_check::CheckGameContent(content);
   content_check::PrintReport(report, std::cout);
   std::cerr << "velmora: content check of " << content.string() << ": " << content_check::ReportSummary(report) << "\n";
