@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "content_check/content_check.h"
 #include "data/ids/define.h"
 #include "game/game.h"
 #include "platform/audio/recording_mixer.h"
@@ -155,6 +156,19 @@ int RunWindowed(const Options& options, const StartPoint& start) {
   return 0;
 }
 
+// --check-content: the checker's lines on stdout, its counts on stderr.
+int RunContentCheck(const std::filesystem::path& content) {
+  std::error_code ec;
+  if (!std::filesystem::is_directory(content, ec)) {
+    std::cerr << "velmora: no content root at " << content.string() << " to check (build the content first)\n";
+    return 1;
+  }
+  const content_check::ContentReport report = content_check::CheckGameContent(content);
+  content_check::PrintReport(report, std::cout);
+  std::cerr << "velmora: content check of " << content.string() << ": " << content_check::ReportSummary(report) << "\n";
+  return report.problems.empty() ? 0 : 1;
+}
+
 }  // namespace
 
 std::string AppTitle(platform::SystemLanguage language) {
@@ -185,6 +199,7 @@ std::optional<StartPoint> ChooseStartPoint(const Options& options, const std::fi
 int RunVelmora(const Options& options) {
   ApplyUserDirs(options);
   const std::filesystem::path defaultContent = DefaultContentDir(ProgramDir(), VELMORA_INSTALLED_CONTENT, VELMORA_DEFAULT_CONTENT_DIR);
+  if (options.checkContent) return RunContentCheck(options.contentDir.empty() ? defaultContent : options.contentDir);
   // A script names its own scenes: it runs on the content asked for, without a start scene.
   if (!options.script.empty()) {
     return RunHeadless(options, {options.contentDir.empty() ? defaultContent : options.contentDir, options.scene});

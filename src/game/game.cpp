@@ -8,6 +8,7 @@
 #include "data/touch/touch_event.h"
 #include "effects/register_effects.h"
 #include "frontend/register_frontend.h"
+#include "gimmicks/register_gimmicks.h"
 #include "hints_story/register_hints_story.h"
 #include "platform/engine/engine.h"
 
@@ -27,6 +28,7 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
   RegisterEffectComponents(registry);
   RegisterFrontendComponents(registry);
   RegisterControllerComponents(registry);
+  RegisterGimmickComponents(registry);
   RegisterHintsStoryComponents(registry);
 }
 
