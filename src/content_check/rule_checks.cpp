@@ -131,8 +131,10 @@ class RuleChecker {
     const std::string picture = object ? PictureOf(*object) : std::string();
     if (picture.empty()) {
       Problem("the node has no \"Object\" picture of the item taken");
-    } else if (TrimStateLetter(picture).name != id) {
-      Problem("the \"Object\" picture \"" + picture + "\" is not the item taken");
+    } else if (const std::string shown(TrimStateLetter(picture).name);
+               shown != id && !ctx_.content.tables.Has(Family::Object, shown)) {
+      // The thing taken shows as the item itself or as a container drawn with it inside.
+      Problem("the \"Object\" picture \"" + picture + "\" is neither the item taken nor an object holding it");
     }
   }
 
@@ -186,13 +188,15 @@ class RuleChecker {
     }
     const std::string& view = words[0];
     ctx_.uses.Row(view);
-    if (!ctx_.content.tables.Has(Family::View, view)) {
-      Problem(role + "\"" + key + "\" names the view \"" + view + "\", which has no row in Text/rooms");
+    // Taking an object in a close-up popup keys it by the popup's id.
+    const bool popup = ctx_.content.tables.Has(Family::Spare, view);
+    if (!popup && !ctx_.content.tables.Has(Family::View, view)) {
+      Problem(role + "\"" + key + "\" names the view \"" + view + "\", which has no row in Text/rooms or Text/spares");
       return;
     }
-    const FileNode* room = ctx_.content.TemplateRoot(RoomOf(ctx_.content.tables, view));
+    const FileNode* room = ctx_.content.TemplateRoot(popup ? view : RoomOf(ctx_.content.tables, view));
     if (!room) return;  // the view is not built yet: its own line says so
-    const FileNode* viewNode = room->Child(view);
+    const FileNode* viewNode = popup ? room : room->Child(view);
     const FileNode* child = viewNode ? viewNode->Find("EventArea/" + words[1] + "/" + words[2]) : nullptr;
     if (!child) {
       Problem(role + "\"" + key + "\" names no node \"" + view + "/EventArea/" + words[1] + "/" + words[2] + "\"");

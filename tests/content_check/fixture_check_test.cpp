@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
                        f.Replace(kRoom, "\"eventId\": \"item001\"", "\"eventId\": \"item002\"");
                      },
                      {kRoom + ": node \"" + kView + "/EventArea/Key\": rule 1 GET_ITEM \"item002\": the \"Object\" "
-                              "picture \"item001\" is not the item taken"}},
+                              "picture \"item001\" is neither the item taken nor an object holding it"}},
         PlantedFault{{"CloseUpPopupWithoutRow"},
                      [](Fixture& f) { f.Replace(kRoom, "\"spare001\"", "\"spare009\""); },
                      {kRoom + ": node \"" + kView + "/EventArea/Box\": rule 1 LOOK_SPARE \"spare009\": \"spare009\" has "

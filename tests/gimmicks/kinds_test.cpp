@@ -133,7 +133,7 @@ TEST_P(ClockDrag, TheHandsTurnUnderTheMouseAsUnderAFinger) {
   auto* clock = game().Find("Clock")->GetComponent<ClockScreen>();
   DragHand(0, 3, GetParam().pointer)(game());
   EXPECT_FLOAT_EQ(game().Find("Clock/firstImage")->localRotation, -135.0f);
-  EXPECT_EQ(clock->SelectedNumbers(), (std::array<int, 4>{3, 8, 8, 8}));
+  EXPECT_EQ(clock->SelectedNumbers(), (std::array<int, 4>{3, 8, 5, 3})) << "the other hands stay where they started";
   for (int hand = 0; hand < 4; ++hand) DragHand(hand, kGimmick002.answer[hand], GetParam().pointer)(game());
   game().Frames(60);
   EXPECT_TRUE(game().FlagInGame("gimmick002"));

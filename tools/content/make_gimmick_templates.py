@@ -166,8 +166,8 @@ class Writer:
         hub = self.s.CLOCK_HUB
         hub_node = node("Hub", [self.placed((cx - hub / 2, cy - hub / 2, hub, hub)), image("gimmick002_hub")])
         fields = {"first": "Clock/firstImage", "second": "Clock/secondImage", "third": "Clock/thirdImage",
-                  "fourth": "Clock/fourthImage", "firstNumber": 8, "secondNumber": 8, "thirdNumber": 8,
-                  "fourthNumber": 8}
+                  "fourth": "Clock/fourthImage", "firstNumber": 2, "secondNumber": 8, "thirdNumber": 5,
+                  "fourthNumber": 3}
         return [node("Clock", [self.placed(self.whole), self.controller(screen, suffix="", **fields)],
                      hands + [hub_node])]
 
