@@ -63,6 +63,10 @@ void FindHotspots(GameManager& game, platform::Engine& engine, std::vector<Hotsp
   }
 }
 
+void HotspotHint::Awake() {
+  for (platform::Node* ring : node().children()) marks_.push_back(ring->ref());
+}
+
 void HotspotHint::Update() {
   if (Asked()) {
     ShowMarks();
@@ -112,7 +116,7 @@ void HotspotHint::HideMarks() {
   shown_ = 0;
 }
 
-// The index-th ring, made from the template when there are not that many yet.
+// The index-th ring: the node's own children first, then rings made from the template.
 platform::Node* HotspotHint::Mark(int index) {
   if (index < static_cast<int>(marks_.size())) return Live(marks_[static_cast<std::size_t>(index)]);
   if (templateMissing_) return nullptr;

@@ -31,9 +31,10 @@ struct Hotspot {
 void FindHotspots(GameManager& game, platform::Engine& engine, std::vector<Hotspot>& found);
 
 // The hotspot hint: while Tab is held, or two fingers rest on the screen for `touchHoldSeconds`,
-// every hotspot of the screen shown gets a soft ring (a node of `markTemplate` under this one,
-// which lies over the popups and under the message box). Nothing shows otherwise; the hint
-// dialog is the game's real help.
+// every hotspot of the screen shown gets a soft ring. The rings are this node's children (it lies
+// over the popups and under the message box): those the scene gives it, then more built from
+// `markTemplate` as a screen needs them. Nothing shows otherwise; the hint dialog is the game's
+// real help.
 class HotspotHint : public platform::Component {
  public:
   std::string markTemplate = "ui/HotspotMark";
@@ -46,6 +47,7 @@ class HotspotHint : public platform::Component {
   int marksShown() const { return shown_; }
 
  protected:
+  void Awake() override;
   void Update() override;
 
  private:
