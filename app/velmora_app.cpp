@@ -24,7 +24,9 @@
 #include "platform/input/pointer_event.h"
 #include "platform/runtime/runtime.h"
 #include "platform/services/desktop_share.h"
+#include "platform/storage/preference_store.h"
 #include "platform/storage/user_dirs.h"
+#include "window_state.h"
 
 namespace velmora::app {
 namespace {
@@ -139,7 +141,7 @@ int RunWindowed(const Options& options, const StartPoint& start) {
   platform::Mixer* sound = mixer.get();
   platform::DesktopAppServices* app = nullptr;
   platform::RuntimeServices services = DesktopServices(options, std::move(mixer), &app);
-  auto window = platform::DesktopWindow::Open(AppTitle(app->language()), options.fullscreen);
+  auto window = OpenKeptWindow(AppTitle(app->language()), options.fullscreen, *services.preferences);
   if (!window) return 1;
   Engine engine(start.contentDir);
   PrepareEngine(engine, std::move(services), window->graphics(), options);
@@ -150,6 +152,7 @@ int RunWindowed(const Options& options, const StartPoint& start) {
   });
   if (!engine.scenes().LoadSceneNow(start.scene)) return 1;
   window->Run(engine, *app, engine.Service<platform::InputQueue>(), {platform::PersistentDataDir(), options.frameStats});
+  SaveWindowPlacement(engine.Service<platform::PreferenceStore>(), window->placement());
   return 0;
 }
 

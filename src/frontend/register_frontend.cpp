@@ -1,7 +1,11 @@
 #include "frontend/register_frontend.h"
 
 #include "frontend/bgm_manager.h"
+#include "frontend/hotspot_hint.h"
+#include "frontend/keyboard_controls.h"
 #include "frontend/se_manager.h"
+#include "frontend/text_speed_button.h"
+#include "platform/render/text_label.h"
 #include "platform/scene/component_registry.h"
 
 namespace velmora {
@@ -13,6 +17,13 @@ void RegisterFrontendComponents(platform::ComponentRegistry& registry) {
       .Field("CrossFadeRatio", &BgmManager::CrossFadeRatio)
       .Field("DebugMode", &BgmManager::DebugMode);
   registry.Register<SeManager>("SeManager");
+  registry.Register<KeyboardControls>("KeyboardControls").Field("startMenuButton", &KeyboardControls::startMenuButton);
+  registry.Register<HotspotHint>("HotspotHint")
+      .Field("markTemplate", &HotspotHint::markTemplate)
+      .Field("touchHoldSeconds", &HotspotHint::touchHoldSeconds)
+      .Field("smallestMark", &HotspotHint::smallestMark)
+      .Field("largestMark", &HotspotHint::largestMark);
+  registry.Register<TextSpeedButton>("TextSpeedButton").Field("label", &TextSpeedButton::label);
 }
 
 }  // namespace velmora
