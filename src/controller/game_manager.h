@@ -12,6 +12,7 @@
 #include "data/records/event_item.h"
 #include "data/records/fade_animation.h"
 #include "data/records/popup_item.h"
+#include "data/records/room_item.h"
 #include "data/records/save_data.h"
 #include "data/touch/touch_event.h"
 #include "platform/input/gesture_service.h"
@@ -278,10 +279,13 @@ class GameManager : public platform::SingleInstance<GameManager>, public platfor
   void ButtonAction(int index);
   void OpenDialog(platform::Node* dialog);
   void CloseDialog(platform::Node* dialog);
+  void MoveByButton(std::string RoomItem::*destination);
   void ArriveMainRoom(const std::string& eventId, platform::Ref<platform::Node> destination);
   void ArriveSubRoom(const std::string& eventId, platform::Ref<platform::Node> closeUp);
   void RecordTakenObject(platform::Node& rect, platform::Node& obj);
+  void LinkBackgroundOfPopup(platform::Node& rect);
   void RestoreHeldItems(const std::vector<KeyItem>& before);
+  bool LastTappedCellHolds(const std::string& keyId) const;
   void SetCellBackgrounds();
   int ItemCellCount() const;
   platform::Node* ItemCell(int index) const;

@@ -1,6 +1,6 @@
 // The controller's life: creation, loading the game state and the room around it, starting and
 // starting over, saving, and the timers of every frame.
-#include <cmath>
+#include <array>
 
 #include "controller/game_manager.h"
 #include "controller/room_manager.h"
@@ -11,13 +11,8 @@
 #include "data/preferences/preferences.h"
 #include "data/save/map_text_forms.h"
 #include "data/save/save_file_store.h"
-#include "data/tables/gimmick_items.h"
+#include "data/tables/content_tables.h"
 #include "data/tables/hint_items.h"
-#include "data/tables/key_items.h"
-#include "data/tables/object_items.h"
-#include "data/tables/room_items.h"
-#include "data/tables/spare_items.h"
-#include "data/tables/story_items.h"
 #include "effects/fade_controller.h"
 #include "frontend/bgm_manager.h"
 #include "platform/core/log.h"
@@ -51,14 +46,7 @@ const std::vector<std::string> kFirstMessagesEN = {
     "Perhaps this is the morgue in the hospital.", "There is a dead body."};
 
 void LoadContentTables(platform::ResourceStore& resources) {
-  const TextLoader load = [&resources](std::string_view name) { return resources.LoadText(name); };
-  StoryItems::InitProcess(load);
-  KeyItems::InitProcess(load);
-  RoomItems::InitProcess(load);
-  SpareItems::InitProcess(load);
-  GimmickItems::InitProcess(load);
-  ObjectItems::InitProcess(load);
-  HintItems::InitProcess(load);
+  InitContentTables([&resources](std::string_view name) { return resources.LoadText(name); });
 }
 
 // Brings the saved hints up to date with the hint table: the texts come from the table, the

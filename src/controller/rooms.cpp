@@ -149,23 +149,17 @@ void GameManager::CloseAllMoveButtons() {
   Show(RightButton, false);
 }
 
-void GameManager::ButtonClickForLeft() {
+// A move button goes to the view its field of the current view names, unless touches are blocked
+// or a move is already under way.
+void GameManager::MoveByButton(std::string RoomItem::*destination) {
   RoomManager* rooms = RoomManager::Instance();
   if (restrictTouchFlag || fadeAnimation || !rooms) return;
-  MoveMainRoom(rooms->CurrentRoomItem.leftRoomId);
+  MoveMainRoom(rooms->CurrentRoomItem.*destination);
 }
 
-void GameManager::ButtonClickForBack() {
-  RoomManager* rooms = RoomManager::Instance();
-  if (restrictTouchFlag || fadeAnimation || !rooms) return;
-  MoveMainRoom(rooms->CurrentRoomItem.backRoomId);
-}
-
-void GameManager::ButtonClickForRight() {
-  RoomManager* rooms = RoomManager::Instance();
-  if (restrictTouchFlag || fadeAnimation || !rooms) return;
-  MoveMainRoom(rooms->CurrentRoomItem.rightRoomId);
-}
+void GameManager::ButtonClickForLeft() { MoveByButton(&RoomItem::leftRoomId); }
+void GameManager::ButtonClickForBack() { MoveByButton(&RoomItem::backRoomId); }
+void GameManager::ButtonClickForRight() { MoveByButton(&RoomItem::rightRoomId); }
 
 void GameManager::DisplayMessageAboutMove() {
   RoomManager* rooms = RoomManager::Instance();

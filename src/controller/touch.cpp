@@ -153,8 +153,7 @@ bool GameManager::CheckAndGoTouchEvent(platform::Node* rect) {
         stop = true;
         break;
       case EventType::LOOK_SPARE:
-        linkedBackgroundObjectForPopup = object;
-        linkedBackgroundItemForPopup = rect->Find("Item");
+        LinkBackgroundOfPopup(*rect);
         ChangeItemInPopupDialog2(rule.eventId);
         PrepareOpenItemInPopupDialog2(rule.eventId);
         stop = true;
@@ -186,8 +185,7 @@ bool GameManager::CheckAndGoTouchEvent(platform::Node* rect) {
         if (!rule.eventIdSuffix.empty()) ChangeStateOfItemInPopupDialog1(rule);
         break;
       case EventType::LOOK_GIMMICK:
-        linkedBackgroundObjectForPopup = object;
-        linkedBackgroundItemForPopup = rect->Find("Item");
+        LinkBackgroundOfPopup(*rect);
         ChangeItemInPopupDialog3(rule.eventId);
         PrepareOpenItemInPopupDialog3(rule.eventId);
         stop = true;
@@ -208,6 +206,12 @@ bool GameManager::CheckAndGoTouchEvent(platform::Node* rect) {
     }
   }
   return result;
+}
+
+// The pictures of the touched node that the popup it opens may change: its "Object" and "Item".
+void GameManager::LinkBackgroundOfPopup(platform::Node& rect) {
+  linkedBackgroundObjectForPopup = rect.Find("Object");
+  linkedBackgroundItemForPopup = rect.Find("Item");
 }
 
 // Records a taken object so that the view refresh keeps it gone. In the view shown the key names
