@@ -3,6 +3,7 @@
 #include "controller/controller_components.h"
 #include "data/ids/define.h"
 #include "data/touch/touch_event.h"
+#include "effects/layout_components.h"
 #include "effects/register_effects.h"
 #include "frontend/register_frontend.h"
 #include "platform/engine/engine.h"
@@ -12,6 +13,7 @@ namespace velmora {
 void RegisterGameComponents(platform::ComponentRegistry& registry) {
   RegisterDataComponents(registry);
   RegisterEffectComponents(registry);
+  RegisterLayoutComponents(registry);
   RegisterFrontendComponents(registry);
   RegisterControllerComponents(registry);
 }
