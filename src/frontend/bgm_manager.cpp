@@ -45,6 +45,7 @@ void BgmManager::Awake() {
     source->playOnAwake = false;
     source->volume = 0.0f;
     source->loop = true;
+    source->stream = true;
     AudioSources.emplace_back(source);
   }
   LoadClips();
@@ -54,7 +55,7 @@ void BgmManager::LoadClips() {
   AudioClipDict.emplace();
   for (const std::string& name : ListResourceFolder(engine().resources(), kFolder,
                                                     {SoundSource::kExtensions[0], SoundSource::kExtensions[1]})) {
-    if (LoadSoundClip(engine(), name)) {
+    if (LoadSoundClip(engine(), name, platform::ClipLoading::Streamed)) {
       AudioClipDict->emplace(PieceName(name), name);
     } else {
       platform::LogWarning("BgmManager: the music \"" + name + "\" cannot be loaded; it is left out");
