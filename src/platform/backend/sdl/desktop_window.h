@@ -67,6 +67,10 @@ class DesktopWindow {
   // services.
   FrameCounts Run(Engine& engine, AppServices& services, InputQueue& input, const WindowRunOptions& options);
 
+  // Saves the next frame drawn (drawn even if nothing changed) as a PNG picture of the design
+  // screen into `file`, replacing it.
+  void CaptureNextFrame(std::filesystem::path file) { captureFile_ = std::move(file); }
+
  private:
   struct LoopState;
 
@@ -75,12 +79,13 @@ class DesktopWindow {
   void WaitForNextFrame(AppServices& services, SdlInputMapper& mapper, FramePacer& pacer, LoopState& state);
   int RefreshRate() const;
   void ToggleFullscreen();
-  void SaveScreenshot(const std::filesystem::path& dir);
+  void SaveScreenshot(const std::filesystem::path& file);
   Letterbox OutputLetterbox() const;
 
   WindowPtr window_;
   RendererPtr renderer_;
   std::unique_ptr<SdlGraphics> graphics_;
+  std::filesystem::path captureFile_;
 };
 
 // A file name for a screenshot taken now: "velmora-YYYYMMDD-HHMMSS.png", with "-2", "-3" ...
