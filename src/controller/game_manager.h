@@ -17,6 +17,7 @@
 #include "platform/input/gesture_service.h"
 #include "platform/scene/ref.h"
 #include "platform/scene/single_instance.h"
+#include "platform/services/ad_services.h"
 #include "platform/time/sequence.h"
 
 namespace velmora::platform {
@@ -244,6 +245,23 @@ class GameManager : public platform::SingleInstance<GameManager>, public platfor
   // Key events (keyevents/key_event_dispatcher.cpp).
   bool CallKeyEvent(const EventItem& thisEventItem, platform::Node* objectTransform);
 
+  // Advertising (frontend/advertising_control.cpp).
+  bool HeaderAdBootFlag = false;
+  bool FooterAdAreaBootFlag = false;
+  bool MenuAdAreaBootFlag = false;
+  std::unique_ptr<platform::BannerAd> bannerView1;
+  std::unique_ptr<platform::BannerAd> bannerView2;
+  void RefreshAdView();
+  void CloseAllAdView();
+
+  // Share, review, the maker's pages and the report mail (frontend/outside_buttons.cpp).
+  void ButtonClickForShare();
+  void ButtonClickForReview();
+  void ButtonClickForPR();
+  void ButtonClickForMoreApps();
+  void ButtonClickForReport();
+  void Share(const std::string& text, const std::string& url, const std::string& streamAssetsImagePath);
+
  protected:
   void Awake() override;
   void Start() override;
@@ -275,6 +293,10 @@ class GameManager : public platform::SingleInstance<GameManager>, public platfor
   void SetMusicVolume(float volume);
   void EndActionRecord(const ActionItem& record);
   bool PopupSceneReady(const platform::Ref<platform::Node>& dialog) const;
+  void DisableInterstitialInDebugMode();
+  void SetUpBanners();
+  void TurnAdvertisingOff();
+  void UpdateInterstitialCountdown(float deltaTime);
 };
 
 }  // namespace velmora

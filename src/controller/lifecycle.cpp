@@ -20,6 +20,7 @@
 #include "data/tables/story_items.h"
 #include "effects/fade_controller.h"
 #include "frontend/bgm_manager.h"
+#include "hints_story/hint_dialog/select_hint_controller.h"
 #include "platform/core/log.h"
 #include "platform/engine/engine.h"
 #include "platform/render/animator.h"
@@ -104,6 +105,7 @@ void GameManager::SetFlag(std::string_view key, bool value) {
 }
 
 void GameManager::Awake() {
+  DisableInterstitialInDebugMode();
   mainCamera = platform::Camera::Main(engine());
   if (platform::Node* curtainNode = engine().FindDeep("Curtain")) {
     curtain = curtainNode->GetComponent<platform::Animator>();
@@ -120,6 +122,7 @@ void GameManager::Awake() {
 void GameManager::Start() {
   if (BgmManager* bgm = BgmManager::Instance()) bgm->PlayImmediately("bgm_main");
   SetMusicVolume(SoundOff() || DebugSoundOff ? 0.0f : 1.0f);
+  SetUpBanners();
 }
 
 void GameManager::LoadProcess() {
@@ -207,6 +210,12 @@ void GameManager::BuildRoomAround(const std::string& roomId) {
 void GameManager::BuildNewGame() {
   BuildRoomAround(std::string(kFirstRoomId));
   saveData.hintDatas = HintItems::hintItems;
+  if (SelectHintController* hints = SelectHintController::Of(Live(HintDialog))) {
+    hints->ButtonClickForBack();
+    hints->ResetScrollPositionForParentList();
+    hints->ResetScrollPositionForParentDetail();
+    hints->ResetUnlockDataForParentList();
+  }
   if (AutoSave) SaveProcessAtFirst();
   RefreshItemListDisplay(true, false, nullptr);
   RefreshMoveButtons();
@@ -265,6 +274,7 @@ void GameManager::Update() {
   const float deltaTime = engine().clock().deltaTime();
   UpdateTouchPause(deltaTime);
   UpdateButtonAction(deltaTime);
+  UpdateInterstitialCountdown(deltaTime);
   if (engine().Service<platform::AppServices>().backKeyDown() && IsShown(topView)) ButtonClickForFinish();
 }
 
@@ -311,6 +321,7 @@ void GameManager::ReturnToStartMenu() {
   Show(MenuDialog, false);
   Show(HintDialog, false);
   Show(EndingDialog, false);
+  RefreshAdView();
   if (BgmManager* bgm = BgmManager::Instance()) bgm->PlayImmediately("bgm_main");
   if (auto* animator = Live(curtain)) animator->Play("CurtainOpen");
 }
@@ -326,6 +337,7 @@ void GameManager::EnterGameView() {
   Show(HeaderAdArea, true);
   Show(FooterAdArea, true);
   RefreshMoveButtons();
+  RefreshAdView();
   if (BgmManager* bgm = BgmManager::Instance()) bgm->PlayImmediately("bgm_game01");
   if (auto* animator = Live(curtain)) animator->Play("CurtainOpen");
   ResetInventoryScroll();

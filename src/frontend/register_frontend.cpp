@@ -1,8 +1,13 @@
 #include "frontend/register_frontend.h"
 
+#include "frontend/ad_components.h"
 #include "frontend/bgm_manager.h"
+#include "frontend/notice_dialog.h"
 #include "frontend/se_manager.h"
+#include "frontend/top_controller.h"
+#include "platform/render/animator.h"
 #include "platform/scene/component_registry.h"
+#include "platform/scene/field_codec.h"
 
 namespace velmora {
 
@@ -13,6 +18,17 @@ void RegisterFrontendComponents(platform::ComponentRegistry& registry) {
       .Field("CrossFadeRatio", &BgmManager::CrossFadeRatio)
       .Field("DebugMode", &BgmManager::DebugMode);
   registry.Register<SeManager>("SeManager");
+  registry.Register<TopController>("TopController")
+      .Field("soundButton", &TopController::soundButton)
+      .Field("finishDialog", &TopController::finishDialog)
+      .Field("initDialog", &TopController::initDialog)
+      .Field("continueButton", &TopController::continueButton)
+      .Field("soundOnSprite", &TopController::soundOnSprite)
+      .Field("soundOffSprite", &TopController::soundOffSprite);
+  registry.Register<NoticeDialog>("NoticeDialog");
+  registry.Register<InterstitialAdLoader>("InterstitialAdLoader");
+  registry.Register<MenuBannerAd>("MenuBannerAd");
+  registry.Register<BackgroundManager>("BackgroundManager");
 }
 
 }  // namespace velmora

@@ -6,6 +6,7 @@
 #include "effects/layout_components.h"
 #include "effects/register_effects.h"
 #include "frontend/register_frontend.h"
+#include "hints_story/hint_dialog/register_hint_dialog.h"
 #include "platform/engine/engine.h"
 
 namespace velmora {
@@ -16,6 +17,7 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
   RegisterLayoutComponents(registry);
   RegisterFrontendComponents(registry);
   RegisterControllerComponents(registry);
+  RegisterHintDialogComponents(registry);
 }
 
 void InstallGame(platform::Engine& engine) {
