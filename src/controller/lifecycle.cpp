@@ -20,6 +20,7 @@
 #include "data/tables/story_items.h"
 #include "effects/fade_controller.h"
 #include "frontend/bgm_manager.h"
+#include "frontend/title_handoff.h"
 #include "hints_story/hint_dialog/select_hint_controller.h"
 #include "platform/core/log.h"
 #include "platform/engine/engine.h"
@@ -123,6 +124,12 @@ void GameManager::Start() {
   if (BgmManager* bgm = BgmManager::Instance()) bgm->PlayImmediately("bgm_main");
   SetMusicVolume(SoundOff() || DebugSoundOff ? 0.0f : 1.0f);
   SetUpBanners();
+  // The player chose Start or Continue on the title screen: into the game view, as the start
+  // menu's Continue goes (a start-over was done on the title).
+  if (TitleHandoff::TakeGameViewRequest()) {
+    ButtonAction(INDEX_FOR_VIEW_SELECT_BUTTON1);
+    StartProcess();
+  }
 }
 
 void GameManager::LoadProcess() {

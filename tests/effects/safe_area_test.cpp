@@ -14,8 +14,7 @@ using platform::Rect;
 using platform::RectTransform;
 using platform::Vec2;
 
-struct SafeAreaCase {
-  NamedCase name;
+struct SafeAreaCase : NamedCase {
   Vec2 screen;
   Rect safeArea;
   Vec2 anchorMin, anchorMax;
@@ -56,7 +55,7 @@ TEST_P(SafeAreaBoundsTest, PullsThePanelsAnchorsIntoTheSafeAreaWhenItIsCreated) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SafeAreaBoundsTest, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name.name); });
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SafeAreaBoundsTest, APanelWithoutARectangleIsNamedInTheLog) {
   engine_.CreateNode("Loose")->AddComponent<SafeAreaBounds>();

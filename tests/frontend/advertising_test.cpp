@@ -47,8 +47,7 @@ TEST_F(AdvertisingTest, TheBannersAreMadeBeforeTheFirstFrameWithTheHeaderShown) 
   EXPECT_TRUE(game().HeaderAdBootFlag);
 }
 
-struct ScreenCase {
-  NamedCase name;
+struct ScreenCase : NamedCase {
   const char* dialog;  // the dialog shown, nullptr for the game view
   const char* banners;
 };
@@ -77,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, BannersByScreen,
                                            ScreenCase{{"MenuDialog"}, "MenuDialog", "--M"},
                                            ScreenCase{{"StoryPage"}, "StoryDialog", "---"},
                                            ScreenCase{{"Ending"}, "EndingDialog", "---"}),
-                         [](const auto& info) { return std::string(info.param.name.name); });
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AdvertisingTest, TheHintAndMenuButtonsSwitchTheBannersBackAndForth) {
   OpenScreen();

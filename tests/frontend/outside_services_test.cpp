@@ -19,8 +19,7 @@ namespace {
 
 using platform::SystemLanguage;
 
-struct EncodingCase {
-  NamedCase name;
+struct EncodingCase : NamedCase {
   std::string text;
   std::string encoded;
 };
@@ -38,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EncodingCase{{"AddressCharacters"}, "?&=+/:#%", "%3F%26%3D%2B%2F%3A%23%25"},
                       EncodingCase{{"JapaneseAsUtf8"}, "報告：", "%E5%A0%B1%E5%91%8A%EF%BC%9A"},
                       EncodingCase{{"Empty"}, "", ""}),
-    [](const auto& info) { return std::string(info.param.name.name); });
+    [](const auto& info) { return std::string(info.param.name); });
 
 using OutsideTest = FrontendTest;
 
@@ -146,8 +145,7 @@ TEST_F(OutsideTest, TheNoticeClosesWithItsButtonOrTheBackKeyAndIsMadeOncePerScen
   EXPECT_EQ(NoticeDialog::Shown(engine_), nullptr);
 }
 
-struct BoardCase {
-  NamedCase name;
+struct BoardCase : NamedCase {
   bool succeeds;
   std::vector<std::string> lines;
 };
@@ -176,7 +174,7 @@ TEST_P(RankingTest, CallsWithoutACallbackLogTheirOutcome) {
 INSTANTIATE_TEST_SUITE_P(Outcomes, RankingTest,
                          ::testing::Values(BoardCase{{"Succeeded"}, true, {"認証成功", "スコア送信成功", "進捗送信成功"}},
                                            BoardCase{{"Failed"}, false, {"認証失敗", "スコア送信失敗", "進捗送信失敗"}}),
-                         [](const auto& info) { return std::string(info.param.name.name); });
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace velmora::testing

@@ -211,8 +211,7 @@ TEST_F(HintDialogTest, TheServicesAreTriedInOrderAndTheFirstWithAVideoPlaysIt) {
   EXPECT_EQ(Video(2).loadCalls, 1);
 }
 
-struct FailureCase {
-  NamedCase name;
+struct FailureCase : NamedCase {
   // Makes the video fail: none available, or one that plays and then fails.
   void (*fail)(std::vector<ScriptedRewardedVideo*>&);
   const char* message;
@@ -253,7 +252,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{{"BrokenOffWhilePlaying"},
                     [](std::vector<ScriptedRewardedVideo*>& v) { v[0]->Fire(RewardedVideoEvent::LoadFailed); },
                     kNoVideo}),
-    [](const auto& info) { return std::string(info.param.name.name); });
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HintDialogTest, WithoutAnyVideoThePlayerIsToldAndEveryServiceIsAskedForOne) {
   OpenGame();
