@@ -2,6 +2,7 @@
 
 #include "frontend/ad_components.h"
 #include "frontend/bgm_manager.h"
+#include "frontend/deferred_image.h"
 #include "frontend/notice_dialog.h"
 #include "frontend/se_manager.h"
 #include "frontend/top_controller.h"
@@ -26,6 +27,7 @@ void RegisterFrontendComponents(platform::ComponentRegistry& registry) {
       .Field("soundOnSprite", &TopController::soundOnSprite)
       .Field("soundOffSprite", &TopController::soundOffSprite);
   registry.Register<NoticeDialog>("NoticeDialog");
+  registry.Register<DeferredImage>("DeferredImage").Field("sprite", &DeferredImage::sprite);
   registry.Register<InterstitialAdLoader>("InterstitialAdLoader");
   registry.Register<MenuBannerAd>("MenuBannerAd");
   registry.Register<BackgroundManager>("BackgroundManager");

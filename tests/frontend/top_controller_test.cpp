@@ -71,6 +71,20 @@ TEST_F(TitleTest, TheFirstLaunchPlaysTheTitleMusicAndStartsAtOnceWithoutAContinu
   EXPECT_TRUE(TitleHandoff::TakeGameViewRequest()) << "the game screen is asked to go straight into the game";
 }
 
+TEST_F(TitleTest, TheCurtainWaitsOpenWithoutItsPicturesUntilItCloses) {
+  OpenTitle();
+  Seconds(1.0f);
+  const auto picture = [this](const char* panel) {
+    return At(std::string("Curtain/") + panel).GetComponent<platform::UiImage>()->spriteName();
+  };
+  EXPECT_EQ(picture("Left"), "");
+  EXPECT_EQ(picture("Right"), "");
+  Press("Canvas/Start");
+  Frames(3);
+  EXPECT_EQ(picture("Left"), "curtain_left");
+  EXPECT_EQ(picture("Right"), "curtain_right");
+}
+
 TEST_F(TitleTest, WithASavedGameStartAsksFirstAndCancelKeepsTheGame) {
   SaveAGame();
   const std::string saved = ReadFile(dataDir() / "SAVE_V1.0.0.json");
