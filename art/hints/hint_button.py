@@ -1,7 +1,7 @@
 """A hint or answer button of a list row; its word is a label over it."""
 from kit import MOSS, button
 
-SIZE = (110, 84)
+SIZE = (110, 88)
 
 
 def draw(pic):

@@ -11,7 +11,6 @@
 #include "platform/physics/collider2d.h"
 #include "platform/physics/physics_world.h"
 #include "platform/runtime/runtime.h"
-#include "platform/scene/layers.h"
 #include "platform/scene/node.h"
 #include "platform/time/sequence_runner.h"
 #include "platform/tween/tween_service.h"
@@ -24,6 +23,10 @@ namespace velmora::platform {
 namespace {
 
 using velmora::testing::AllocationCount;
+
+// The layers of the room's main and close-up views, at the indices the game gives them.
+constexpr int kMainViewLayer = 8;
+constexpr int kCloseUpLayer = 9;
 
 // Per-frame work of a room object: a slow turn.
 class Spinner : public Component {
@@ -85,7 +88,7 @@ class Scene300 {
     int objectIndex = 0;
     for (int v = 0; v < 12; ++v) {
       Node* view = Make("bg_game01_" + std::to_string(v), room);
-      view->SetLayer(LayerFromName(v < 6 ? "MainRoom" : "SubRoom"));
+      view->SetLayer(v < 6 ? kMainViewLayer : kCloseUpLayer);
       Node* area = Make("EventArea", view);
       for (int o = 0; o < 16; ++o, ++objectIndex) {
         Node* object = Make("object" + std::to_string(objectIndex), area);
@@ -160,14 +163,13 @@ void BM_HitTest_FiveSlots(benchmark::State& state) {
   Scene300 scene;
   PhysicsWorld2D& physics = scene.engine().Service<PhysicsWorld2D>();
   std::array<Collider2D*, PhysicsWorld2D::kHitBufferSize> hits{};
-  const int layer = LayerFromName("MainRoom");
   // Counted apart from the timing loop, whose own bookkeeping may allocate.
   const std::size_t before = AllocationCount();
-  for (int i = 0; i < 1000; ++i) physics.OverlapPoint({0.5f, -0.5f}, layer, hits);
+  for (int i = 0; i < 1000; ++i) physics.OverlapPoint({0.5f, -0.5f}, kMainViewLayer, hits);
   state.counters["allocs_per_1000_queries"] = static_cast<double>(AllocationCount() - before);
   std::int64_t found = 0;
   for (auto _ : state) {
-    found += physics.OverlapPoint({0.5f, -0.5f}, layer, hits);
+    found += physics.OverlapPoint({0.5f, -0.5f}, kMainViewLayer, hits);
     benchmark::DoNotOptimize(hits);
   }
   state.counters["hits_per_query"] = benchmark::Counter(static_cast<double>(found), benchmark::Counter::kAvgIterations);

@@ -26,6 +26,7 @@ class BenchPicture : public Component {
 };
 
 void RegisterBenchComponents(ComponentRegistry& registry) {
+  registry.NameLayer(8, "MainRoom");
   registry.Register<BenchRule>("BenchRule")
       .Field("objectId", &BenchRule::objectId)
       .Field("lockIds", &BenchRule::lockIds)

@@ -245,6 +245,11 @@ class GameManager : public platform::SingleInstance<GameManager>, public platfor
   // Key events (keyevents/key_event_dispatcher.cpp).
   bool CallKeyEvent(const EventItem& thisEventItem, platform::Node* objectTransform);
 
+  // Story pages and the ending (hints_story/story_screens.cpp).
+  void DisplayStory(const std::string& storyId, const std::string& backgroundImageId);
+  void ClosePopupDialogStory(const std::string& storyId);
+  void GoEnding();
+
   // Advertising (frontend/advertising_control.cpp).
   bool HeaderAdBootFlag = false;
   bool FooterAdAreaBootFlag = false;
@@ -293,6 +298,7 @@ class GameManager : public platform::SingleInstance<GameManager>, public platfor
   void SetMusicVolume(float volume);
   void EndActionRecord(const ActionItem& record);
   bool PopupSceneReady(const platform::Ref<platform::Node>& dialog) const;
+  void ClosePopupArea();
   void DisableInterstitialInDebugMode();
   void SetUpBanners();
   void TurnAdvertisingOff();

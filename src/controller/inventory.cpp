@@ -184,8 +184,9 @@ void GameManager::TouchItemInList(int index) {
     const bool onlyMessages = std::all_of(popupItems.begin(), popupItems.end(),
                                           [](const PopupItem& p) { return p.popupType == PopupType::MESSAGE; });
     if (onlyMessages) {
+      // The messages go all at once, and with them everything they put over the room.
       popupItems.clear();
-      Show(MessageArea, false);
+      ClosePopupArea();
     }
   }
   if (gettingItemFlag || IsShown(popupDialog3) || index < 0 ||

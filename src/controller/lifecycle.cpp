@@ -135,8 +135,9 @@ void GameManager::Start() {
 void GameManager::LoadProcess() {
   LoadContentTables(engine().resources());
   SaveFileStore store(platform::PersistentDataDir());
-  saveData = store.Load(Define::SAVE_FILE_NAME);
-  RestoreMapsFromTextForms(saveData);
+  // A save whose flags cannot be read still loads the rest; the store keeps the file as it was,
+  // since the next save writes the game without those flags.
+  saveData = store.LoadWithMaps(Define::SAVE_FILE_NAME);
   RefreshItemInfo();
   if (DebugAllInit) AllInitProcess();
 
@@ -216,6 +217,9 @@ void GameManager::BuildRoomAround(const std::string& roomId) {
 
 void GameManager::BuildNewGame() {
   BuildRoomAround(std::string(kFirstRoomId));
+  // The position is part of the state from the start, so that a game saved before its first
+  // move is continued, not begun again.
+  SaveRoomManagerItem();
   saveData.hintDatas = HintItems::hintItems;
   if (SelectHintController* hints = SelectHintController::Of(Live(HintDialog))) {
     hints->ButtonClickForBack();
@@ -230,6 +234,7 @@ void GameManager::BuildNewGame() {
 
 void GameManager::StartProcess() {
   if (!GetFlag("keop1")) {
+    DisplayStory("story001", "bg_opening");
     for (std::string_view flag : kFirstStartFlags) SetFlag(flag, true);
   }
   RoomManager* rooms = RoomManager::Instance();
@@ -340,6 +345,8 @@ void GameManager::EnterGameView() {
   Show(EndingDialog, false);
   restrictTouchFlag = false;
   Show(HeaderArea, true);
+  // The bar was filled while the header was hidden, when no cell counted as holding an item.
+  SetCellBackgrounds();
   Show(FooterArea, true);
   Show(HeaderAdArea, true);
   Show(FooterAdArea, true);

@@ -110,17 +110,7 @@ void GameManager::RefreshForPopupContents(bool removeFlag) {
     if (foreground.popupCustomTextList.empty()) popupItems.pop_back();
   }
   if (popupItems.empty()) {
-    restrictTouchFlag = true;
-    spaceTime = 0.0f;
-    spaceFlag = true;
-    Show(popupBackground, false);
-    Show(popupDialog1, false);
-    Show(popupDialog2, false);
-    Show(popupDialog3, false);
-    Show(MessageArea, false);
-    Show(CloseButton, false);
-    RefreshMoveButtons();
-    RemoveAllActionItems();
+    ClosePopupArea();
     return;
   }
   PopupItem& record = popupItems.back();
@@ -162,6 +152,23 @@ void GameManager::RefreshForPopupContents(bool removeFlag) {
     default:
       break;
   }
+}
+
+// The stack is empty: everything over the room goes, the room takes touches again after a short
+// pause (so that the tap that closed the popups cannot also touch the room), and running object
+// actions end.
+void GameManager::ClosePopupArea() {
+  restrictTouchFlag = true;
+  spaceTime = 0.0f;
+  spaceFlag = true;
+  Show(popupBackground, false);
+  Show(popupDialog1, false);
+  Show(popupDialog2, false);
+  Show(popupDialog3, false);
+  Show(MessageArea, false);
+  Show(CloseButton, false);
+  RefreshMoveButtons();
+  RemoveAllActionItems();
 }
 
 void GameManager::RemovePopupItem1InForeground() {

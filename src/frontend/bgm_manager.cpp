@@ -1,7 +1,6 @@
 #include "frontend/bgm_manager.h"
 
 #include "frontend/live_instance.h"
-#include "frontend/resource_folder.h"
 #include "frontend/sound_clip.h"
 #include "platform/core/log.h"
 #include "platform/engine/engine.h"
@@ -20,10 +19,6 @@ constexpr int kSourceCount = 2;
 Ref<BgmManager>& InstanceCache() {
   static Ref<BgmManager> cache;
   return cache;
-}
-
-std::string PieceName(const std::string& resourceName) {
-  return resourceName.substr(resourceName.find_last_of('/') + 1);
 }
 
 }  // namespace
@@ -53,10 +48,10 @@ void BgmManager::Awake() {
 
 void BgmManager::LoadClips() {
   AudioClipDict.emplace();
-  for (const std::string& name : ListResourceFolder(engine().resources(), kFolder,
-                                                    {SoundSource::kExtensions[0], SoundSource::kExtensions[1]})) {
+  for (const std::string& piece : engine().resources().List(kFolder, {SoundSource::kExtensions[0], SoundSource::kExtensions[1]})) {
+    const std::string name = std::string(kFolder) + "/" + piece;
     if (LoadSoundClip(engine(), name, platform::ClipLoading::Streamed)) {
-      AudioClipDict->emplace(PieceName(name), name);
+      AudioClipDict->emplace(piece, name);
     } else {
       platform::LogWarning("BgmManager: the music \"" + name + "\" cannot be loaded; it is left out");
     }

@@ -77,7 +77,8 @@ class PipelineTest(unittest.TestCase):
             atlas_json = self.fixture.out / "Sprite" / f"{atlas}.json"
             self.assertEqual(json.loads(atlas_json.read_text()), {"folder": atlas})
             self.assertIn(atlas_json.resolve(), ctx.owned)
-        self.assertFalse((self.fixture.out / "Sprite" / "objects.json").exists())
+        empty = self.fixture.out / "Sprite" / "objects.json"
+        self.assertEqual(json.loads(empty.read_text()), {"sprites": []}, "an atlas with no picture yet is empty")
         kept = build_art.work_dir(self.fixture.out) / "svg" / "parts" / "plate.svg"
         self.assertTrue(kept.read_text().startswith("<svg"))
 

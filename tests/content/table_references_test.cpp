@@ -50,13 +50,13 @@ TEST(ContentTables, EveryIdTheCodeNamesHasARow) {
     }
   }
   // The game's own lookups find them too.
-  for (const auto& id : ids["item"]) EXPECT_NE(KeyItems::GetKeyItemFromId(id.get<std::string>()), nullptr);
+  for (const auto& id : ids["item"]) EXPECT_TRUE(KeyItems::GetKeyItemFromId(id.get<std::string>())) << id;
   for (const auto& id : ids["gimmick"]) {
-    EXPECT_NE(GimmickItems::GetGimmickItemFromId(id.get<std::string>()), nullptr);
+    EXPECT_TRUE(GimmickItems::GetGimmickItemFromId(id.get<std::string>())) << id;
   }
   for (const auto& id : ids["view"]) {
-    const auto* room = RoomItems::GetRoomItemAtIndex(RoomItems::GetRoomItemIndexFromId(id.get<std::string>()));
-    ASSERT_NE(room, nullptr);
+    const auto room = RoomItems::GetRoomItemAtIndex(RoomItems::GetRoomItemIndexFromId(id.get<std::string>()));
+    ASSERT_TRUE(room.has_value());
     EXPECT_EQ(room->roomId, id.get<std::string>());
   }
 }

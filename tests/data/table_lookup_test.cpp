@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "data/tables/gimmick_items.h"
 #include "data/tables/hint_items.h"
 #include "data/tables/key_items.h"
@@ -33,12 +35,12 @@ class TableLookup : public ::testing::Test {
 };
 
 TEST_F(TableLookup, ByIdGivesTheFirstMatchingRowOrNothing) {
-  const ObjectItem* desk = ObjectItems::GetObjectItemFromId("object001");
-  ASSERT_NE(desk, nullptr);
+  const std::optional<ObjectItem> desk = ObjectItems::GetObjectItemFromId("object001");
+  ASSERT_TRUE(desk.has_value());
   EXPECT_EQ(desk->objectDescriptionEN, "Desk");
-  EXPECT_EQ(ObjectItems::GetObjectItemFromId("object003"), nullptr);
-  EXPECT_EQ(ObjectItems::GetObjectItemFromId("OBJECT001"), nullptr) << "ids compare exactly";
-  EXPECT_EQ(ObjectItems::GetObjectItemFromId("object001 "), nullptr);
+  EXPECT_EQ(ObjectItems::GetObjectItemFromId("object003"), std::nullopt);
+  EXPECT_EQ(ObjectItems::GetObjectItemFromId("OBJECT001"), std::nullopt) << "ids compare exactly";
+  EXPECT_EQ(ObjectItems::GetObjectItemFromId("object001 "), std::nullopt);
 }
 
 TEST_F(TableLookup, PositionOfAnUnknownIdIsTheFirstRow) {
@@ -48,52 +50,70 @@ TEST_F(TableLookup, PositionOfAnUnknownIdIsTheFirstRow) {
 }
 
 TEST_F(TableLookup, AtIndexPastTheEndGivesNothing) {
-  ASSERT_NE(ObjectItems::GetObjectItemAtIndex(2), nullptr);
+  ASSERT_TRUE(ObjectItems::GetObjectItemAtIndex(2).has_value());
   EXPECT_EQ(ObjectItems::GetObjectItemAtIndex(2)->objectDescriptionEN, "Second");
-  EXPECT_EQ(ObjectItems::GetObjectItemAtIndex(3), nullptr);
-  EXPECT_EQ(ObjectItems::GetObjectItemAtIndex(-1), nullptr);
-  EXPECT_EQ(RoomItems::GetRoomItemAtIndex(static_cast<int>(RoomItems::roomItems.size())), nullptr);
+  EXPECT_EQ(ObjectItems::GetObjectItemAtIndex(3), std::nullopt);
+  EXPECT_EQ(ObjectItems::GetObjectItemAtIndex(-1), std::nullopt);
+  EXPECT_EQ(RoomItems::GetRoomItemAtIndex(static_cast<int>(RoomItems::roomItems.size())), std::nullopt);
 }
 
 TEST_F(TableLookup, AnUnknownRoomIdFindsTheFirstRoom) {
-  const RoomItem* closeUp = RoomItems::GetRoomItemAtIndex(RoomItems::GetRoomItemIndexFromId("bg_game01_01a"));
-  ASSERT_NE(closeUp, nullptr);
+  const auto closeUp = RoomItems::GetRoomItemAtIndex(RoomItems::GetRoomItemIndexFromId("bg_game01_01a"));
+  ASSERT_TRUE(closeUp.has_value());
   EXPECT_TRUE(closeUp->subRoomFlag);
   EXPECT_EQ(closeUp->backRoomId, "bg_game01_01");
-  const RoomItem* unknown = RoomItems::GetRoomItemAtIndex(RoomItems::GetRoomItemIndexFromId("bg_game09_09"));
-  ASSERT_NE(unknown, nullptr);
+  const auto unknown = RoomItems::GetRoomItemAtIndex(RoomItems::GetRoomItemIndexFromId("bg_game09_09"));
+  ASSERT_TRUE(unknown.has_value());
   EXPECT_EQ(unknown->roomId, "bg_game01_01");
 }
 
 TEST_F(TableLookup, AnEmptyTableFindsNothing) {
   ObjectItems::LoadFromText("");
   RoomItems::LoadFromText("no line feed at all");
-  EXPECT_EQ(ObjectItems::GetObjectItemFromId("object001"), nullptr);
+  EXPECT_EQ(ObjectItems::GetObjectItemFromId("object001"), std::nullopt);
   EXPECT_EQ(ObjectItems::GetObjectItemIndexFromId("object001"), 0);
-  EXPECT_EQ(RoomItems::GetRoomItemAtIndex(RoomItems::GetRoomItemIndexFromId("bg_game01_01")), nullptr);
+  EXPECT_EQ(RoomItems::GetRoomItemAtIndex(RoomItems::GetRoomItemIndexFromId("bg_game01_01")), std::nullopt);
+}
+
+// Starting over reloads every table; what a caller looked up before stays as it was.
+TEST_F(TableLookup, RecordsKeptAcrossAReloadStayIntact) {
+  const auto desk = ObjectItems::GetObjectItemFromId("object001");
+  const auto second = ObjectItems::GetObjectItemAtIndex(1);
+  const auto ward = RoomItems::GetRoomItemAtIndex(0);
+  for (int reload = 0; reload < 3; ++reload) {
+    ObjectItems::LoadFromText("object001\t別の机\tAnother desk, long enough to need the heap\t\n");
+    RoomItems::LoadFromText("");
+  }
+  ASSERT_TRUE(desk && second && ward);
+  EXPECT_EQ(desk->objectDescriptionEN, "Desk");
+  EXPECT_EQ(second->objectRelationalId, "object002b");
+  EXPECT_EQ(ward->roomNameEN, "Ward");
+  EXPECT_EQ(ObjectItems::GetObjectItemFromId("object001")->objectDescriptionEN,
+            "Another desk, long enough to need the heap");
+  EXPECT_EQ(ObjectItems::GetObjectItemAtIndex(1), std::nullopt);
 }
 
 TEST(TableColumns, EveryTableReadsItsColumnsInOrder) {
   GimmickItems::LoadFromText("gimmick004\t説明\tDial\t開いた\tOpened\n");
-  const GimmickItem* gimmick = GimmickItems::GetGimmickItemFromId("gimmick004");
-  ASSERT_NE(gimmick, nullptr);
-  EXPECT_EQ(*gimmick, (GimmickItem{"gimmick004", "説明", "Dial", "開いた", "Opened"}));
+  EXPECT_EQ(GimmickItems::GetGimmickItemFromId("gimmick004"),
+            (GimmickItem{"gimmick004", "説明", "Dial", "開いた", "Opened"}));
 
   SpareItems::LoadFromText("spare009\t棚\tA shelf\n");
-  ASSERT_NE(SpareItems::GetSpareItemAtIndex(SpareItems::GetSpareItemIndexFromId("spare009")), nullptr);
-  EXPECT_EQ(*SpareItems::GetSpareItemFromId("spare009"), (SpareItem{"spare009", "棚", "A shelf"}));
+  EXPECT_EQ(SpareItems::GetSpareItemAtIndex(SpareItems::GetSpareItemIndexFromId("spare009")),
+            (SpareItem{"spare009", "棚", "A shelf"}));
+  EXPECT_EQ(SpareItems::GetSpareItemFromId("spare009"), (SpareItem{"spare009", "棚", "A shelf"}));
 
   HintItems::LoadFromText("hint01\t題\tTitle\tヒント\tHint\t答え\tAnswer\n");
-  EXPECT_EQ(*HintItems::GetHintItemAtIndex(0),
+  EXPECT_EQ(HintItems::GetHintItemAtIndex(0),
             (HintItem{"hint01", "題", "Title", "ヒント", "Hint", "答え", "Answer", false, false}));
 
   KeyItems::LoadFromText("item001\ticon\t名\tName\t説明\tText\t1\t\t\n");
-  ASSERT_NE(KeyItems::GetKeyItemFromId("item001"), nullptr);
+  ASSERT_TRUE(KeyItems::GetKeyItemFromId("item001").has_value());
   EXPECT_EQ(KeyItems::GetKeyItemFromId("item001")->keyNameEN, "Name");
-  EXPECT_EQ(KeyItems::GetKeyItemFromId("item002"), nullptr);
+  EXPECT_EQ(KeyItems::GetKeyItemFromId("item002"), std::nullopt);
 
   StoryItems::LoadFromText("story001\t3\t行\tLine\n");
-  EXPECT_EQ(*StoryItems::GetStoryItemFromId("story001"), (StoryItem{"story001", 3, "行", "Line"}));
+  EXPECT_EQ(StoryItems::GetStoryItemFromId("story001"), (StoryItem{"story001", 3, "行", "Line"}));
 }
 
 TEST(StoryPages, RowsOfOneNumberFormAPageInTableOrder) {

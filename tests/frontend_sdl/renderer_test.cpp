@@ -112,7 +112,7 @@ TEST_F(RendererTest, HiddenThingsAreLeftOut) {
   AddSprite("UnderInactive", {0, 0, 0}, hiddenParent);
   hiddenParent->SetActive(false);
   Node* ui = engine.CreateNode("OnUiLayer");
-  ui->SetLayer(LayerFromName("UI"));
+  ui->SetLayer(kUiLayer);
   ui->AddComponent<SpriteRenderer>()->SetSprite(sprite);
   EXPECT_EQ(Build().size(), 1u);
 }

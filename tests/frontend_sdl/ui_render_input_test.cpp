@@ -12,6 +12,7 @@
 #include "platform/engine/engine.h"
 #include "platform/input/button.h"
 #include "platform/input/gesture_service.h"
+#include "platform/input/ui_pointer_dispatcher.h"
 #include "platform/render/camera.h"
 #include "platform/render/graphic.h"
 #include "platform/render/particle_emitter.h"
@@ -82,6 +83,26 @@ TEST_F(UiTest, CanvasesInSortingOrderChildrenOverParents) {
   EXPECT_EQ(list[1].center, (Vec2{375, 667}));
   EXPECT_EQ(list[1].size, (Vec2{300, 200}));
   EXPECT_EQ(list[3].center, (Vec2{100, 100}));
+}
+
+TEST_F(UiTest, CanvasesOfEqualOrderDrawInTreeOrder) {
+  Node* back = MakeCanvas("Back", 1);
+  Node* front = MakeCanvas("Front", 1);
+  for (Node* box : {MakeBox(back, "BackBox", {375, 667}, {100, 100}, {1, 0, 0, 1}),
+                    MakeBox(front, "FrontBox", {375, 667}, {100, 100}, {0, 1, 0, 1})}) {
+    box->GetComponent<RectTransform>()->raycastTarget = true;
+  }
+  back->SetActive(false);
+  Frame();
+  back->SetActive(true);
+  DrawList list = Frame();
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_EQ(list[1].color, (Color{0, 1, 0, 1})) << "a canvas shown again keeps its place";
+  front->SetAsFirstSibling();
+  list = Frame();
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_EQ(list[1].color, (Color{1, 0, 0, 1}));
+  EXPECT_EQ(engine.Service<UiPointerDispatcher>().HitTest({375, 667}), back->child(0)) << "pointers agree";
 }
 
 TEST_F(UiTest, ClippedBoxesAndLabelsInTheirRectangles) {

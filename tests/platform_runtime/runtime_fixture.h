@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/engine.h"
@@ -15,10 +16,17 @@ namespace velmora::platform::testing {
 
 inline constexpr float kStep = 1.0f / 60.0f;
 
-// An engine with the runtime installed on test services, and a log catcher.
+// An engine with the runtime installed on test services, the test layers named ("Room" 8,
+// "CloseUp" 9, "Popup" 11, "Puzzle" 12), and a log catcher.
 class RuntimeTest : public ::testing::Test {
  protected:
-  RuntimeTest() : engine_(VELMORA_RUNTIME_FIXTURES) { InstallRuntime(engine_, RuntimeServices::ForTests()); }
+  RuntimeTest() : engine_(VELMORA_RUNTIME_FIXTURES) {
+    InstallRuntime(engine_, RuntimeServices::ForTests());
+    for (const auto& [layer, name] : {std::pair(8, "Room"), std::pair(9, "CloseUp"), std::pair(11, "Popup"),
+                                      std::pair(12, "Puzzle")}) {
+      engine_.registry().NameLayer(layer, name);
+    }
+  }
 
   void Frames(int count, float step = kStep) {
     for (int i = 0; i < count; ++i) engine_.Tick(step);

@@ -3,7 +3,6 @@
 #include "platform/input/grid_layout.h"
 #include "platform/input/scroll_view.h"
 #include "platform/physics/collider2d.h"
-#include "platform/scene/layers.h"
 #include "platform/input/pointer_event.h"
 #include "platform/input/pointer_event_trigger.h"
 #include "platform/input/ui_pointer_dispatcher.h"
@@ -203,7 +202,7 @@ TEST_F(UiTest, TemplatesSetEveryRuntimeField) {
   EXPECT_EQ(root->GetComponent<Canvas>()->sortingOrder, 3);
 
   Node* hand = root->Find("Hand");
-  EXPECT_EQ(hand->layer(), LayerFromName("GimmickPopup"));
+  EXPECT_EQ(hand->layer(), 12);
   auto* rect = hand->GetComponent<RectTransform>();
   EXPECT_TRUE(rect->raycastTarget);
   EXPECT_EQ(rect->pivot, (Vec2{0.5f, 0.0f}));

@@ -18,7 +18,8 @@ TEST(ContentCheck, ReportsEveryBrokenTemplateAndSceneAndPassesTheGoodOnes) {
   const std::string report = out.str();
   EXPECT_EQ(problems, static_cast<int>(std::count(report.begin(), report.end(), '\n')));
   for (const char* broken : {"Templates/Bad/UnknownType.json", "Templates/Bad/SelfNested.json",
-                             "Templates/Bad/NotJson.json", "Templates/Bad/Shapes.json", "Scenes/Broken.json"}) {
+                             "Templates/Bad/NotJson.json", "Templates/Bad/Shapes.json", "Templates/Sign.json",
+                             "Scenes/Broken.json"}) {
     EXPECT_NE(report.find(broken), std::string::npos) << broken << " in\n" << report;
   }
   for (const char* good : {"Templates/Room.json", "Templates/Lamp.json", "Scenes/Title.json", "Scenes/Game.json"}) {

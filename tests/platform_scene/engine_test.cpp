@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "platform/core/design_screen.h"
 #include "platform/engine/engine.h"
 #include "platform/scene/node.h"
@@ -118,6 +120,23 @@ TEST(Engine, CurrentEngineIsTheLatestAlive) {
     EXPECT_EQ(Engine::Current(), &inner);
   }
   EXPECT_EQ(Engine::Current(), &outer);
+}
+
+TEST(Engine, CurrentEngineSurvivesDestructionInAnyOrder) {
+  auto first = std::make_unique<Engine>(VELMORA_SCENE_FIXTURES);
+  auto second = std::make_unique<Engine>(VELMORA_SCENE_FIXTURES);
+  auto third = std::make_unique<Engine>(VELMORA_SCENE_FIXTURES);
+  Engine* const oldest = first.get();
+  Engine* const middle = second.get();
+  second.reset();
+  EXPECT_EQ(Engine::Current(), third.get());
+  third.reset();
+  EXPECT_EQ(Engine::Current(), oldest) << "the engine made before the freed middle one";
+  auto fourth = std::make_unique<Engine>(VELMORA_SCENE_FIXTURES);
+  first.reset();
+  EXPECT_EQ(Engine::Current(), fourth.get());
+  fourth.reset();
+  EXPECT_EQ(Engine::Current(), nullptr) << "no engine is alive, not " << oldest << " or " << middle;
 }
 
 TEST(DesignScreen, ScreenAndWorldRoundTrip) {

@@ -93,14 +93,48 @@ TEST_F(NodeTest, FindByPathAndByName) {
   EXPECT_EQ(message->path(), "Container/MessageBlock/Message");
 }
 
-TEST(Layers, NamesAndIndicesMatch) {
-  EXPECT_EQ(LayerFromName("Default"), 0);
-  EXPECT_EQ(LayerFromName("UI"), 5);
-  EXPECT_EQ(LayerName(LayerFromName("GimmickPopup")), "GimmickPopup");
-  EXPECT_EQ(LayerFromName("NoSuchLayer"), -1);
-  EXPECT_EQ(LayerFromName(""), -1) << "unnamed slots are not a name";
-  EXPECT_EQ(LayerName(32), "");
-  EXPECT_EQ(LayerName(-1), "");
+TEST(Layers, TheEngineNamesDefaultAndUiOnly) {
+  const LayerNames layers;
+  EXPECT_EQ(layers.FromName("Default"), kDefaultLayer);
+  EXPECT_EQ(layers.FromName("UI"), kUiLayer);
+  EXPECT_EQ(kUiLayer, 5);
+  EXPECT_EQ(layers.NameOf(kUiLayer), "UI");
+  EXPECT_EQ(layers.FromName("MainRoom"), -1) << "the game's layers are the game's to name";
+  EXPECT_EQ(layers.FromName(""), -1) << "unnamed slots are not a name";
+  EXPECT_EQ(layers.NameOf(8), "");
+  EXPECT_EQ(layers.NameOf(32), "");
+  EXPECT_EQ(layers.NameOf(-1), "");
+}
+
+TEST(Layers, NamingTakesFreeSlotsAndUnusedNamesOnly) {
+  LogCapture log;
+  LayerNames layers;
+  ASSERT_TRUE(layers.Name(8, "Room"));
+  struct Case {
+    int layer;
+    const char* name;
+    bool named;
+  };
+  const Case cases[] = {
+      {8, "Room", true},       // the same name again changes nothing
+      {9, "Room", false},      // a name belongs to one layer
+      {8, "Hall", false},      // a named layer keeps its name
+      {5, "Screens", false},   // the engine's layers too
+      {0, "Floor", false},
+      {9, "UI", false},
+      {9, "", false},
+      {32, "Beyond", false},
+      {-1, "Before", false},
+      {31, "Last", true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(layers.Name(c.layer, c.name), c.named) << c.layer << " " << c.name;
+  }
+  EXPECT_EQ(layers.FromName("Room"), 8);
+  EXPECT_EQ(layers.FromName("Last"), 31);
+  EXPECT_EQ(layers.NameOf(9), "");
+  EXPECT_EQ(layers.NameOf(kUiLayer), "UI");
+  EXPECT_TRUE(log.Contains("layer 8 is already \"Room\""));
 }
 
 TEST_F(NodeTest, RefusesToBecomeItsOwnDescendant) {

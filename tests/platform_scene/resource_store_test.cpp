@@ -80,6 +80,41 @@ TEST_F(ResourceStoreTest, LoadTextReadsTheTxtFileOrLogs) {
   EXPECT_TRUE(log.Contains("Text resource \"Text/nothing\" not found"));
 }
 
+TEST_F(ResourceStoreTest, ListGivesTheNamesInAFolderInsideTheRoot) {
+  for (const char* file : {"Audio/BGM/bgm_main.ogg", "Audio/BGM/bgm_game01.wav", "Audio/BGM/bgm_game01.ogg",
+                           "Audio/BGM/notes.txt", "Audio/BGM/Extra/bgm_hidden.ogg", "Audio/SE/se_button1.ogg"}) {
+    dir_.Write(fs::path("content") / file, "clip");
+  }
+  dir_.Write("outside/stolen.ogg", "clip");
+  fs::create_symlink(dir_.path() / "outside" / "stolen.ogg", root_ / "Audio" / "BGM" / "bgm_stolen.ogg");
+  fs::create_symlink(root_ / "Audio" / "SE" / "se_button1.ogg", root_ / "Audio" / "BGM" / "bgm_linked.ogg");
+  LogCapture log;
+  ResourceStore store(root_);
+  using Names = std::vector<std::string>;
+  EXPECT_EQ(store.List("Audio/BGM", {".ogg", ".wav"}), (Names{"bgm_game01", "bgm_linked", "bgm_main"}));
+  EXPECT_TRUE(log.Contains("Resource \"Audio/BGM/bgm_stolen\" leads outside the content root; refused"));
+  EXPECT_EQ(store.List("Audio/BGM", std::vector<std::string>{".wav"}), (Names{"bgm_game01"}));
+  EXPECT_EQ(store.List("Audio/BGM", {".txt"}), (Names{"notes"}));
+  struct Case {
+    const char* folder;
+    const char* logged;
+  };
+  const Case refused[] = {
+      {"Linked", "Resource folder \"Linked\" leads outside the content root; refused"},
+      {"Audio/Missing", "Resource folder \"Audio/Missing\" not found"},
+      {"Audio/BGM/bgm_main.ogg", "Resource folder \"Audio/BGM/bgm_main.ogg\" not found"},
+      {"../outside", "Resource folder \"../outside\" is not a resource name; refused"},
+      {"Audio/../Audio/BGM", "is not a resource name"},
+      {"Audio/BGM/", "is not a resource name"},
+      {"", "is not a resource name"},
+  };
+  for (const Case& c : refused) {
+    EXPECT_TRUE(store.List(c.folder, {".ogg", ".txt"}).empty()) << c.folder;
+    EXPECT_TRUE(log.Contains(c.logged)) << c.folder << " in\n" << log.All();
+  }
+  EXPECT_TRUE(store.List((dir_.path() / "outside").string(), {".ogg"}).empty()) << "an absolute path";
+}
+
 struct Clip {
   std::string text;
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "platform/engine/engine.h"
 #include "platform/scene/node.h"
 #include "platform/scene/single_instance.h"
@@ -38,6 +40,26 @@ TEST(SingleInstance, KeptOriginalWinsOverACopyArrivingWithAScene) {
   Director* original = originalNode->AddComponent<Director>();
   engine.scenes().KeepAcrossScenes(*originalNode);
   EXPECT_EQ(Director::Instance(), original);
+}
+
+TEST(SingleInstance, EachEngineHasItsOwnInstance) {
+  auto first = std::make_unique<Engine>(VELMORA_SCENE_FIXTURES);
+  first->registry().Register<Director>("Director");
+  Director* fromFirst = first->CreateNode("First")->AddComponent<Director>();
+  EXPECT_EQ(Director::Instance(), fromFirst);
+
+  auto second = std::make_unique<Engine>(VELMORA_SCENE_FIXTURES);
+  second->registry().Register<Director>("Director");
+  EXPECT_EQ(Director::Instance(), nullptr) << "the current engine has no Director yet";
+  Director* fromSecond = second->CreateNode("Second")->AddComponent<Director>();
+  EXPECT_EQ(Director::Instance(), fromSecond);
+  EXPECT_EQ(Director::InstanceIn(*first), fromFirst);
+  EXPECT_TRUE(fromFirst->IsTheInstance()) << "each component asks its own engine";
+  EXPECT_TRUE(fromSecond->IsTheInstance());
+  EXPECT_EQ(Director::Instance(), fromSecond);
+
+  second.reset();
+  EXPECT_EQ(Director::Instance(), fromFirst);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include "platform/engine/engine.h"
 #include "platform/resources/template_library.h"
-#include "platform/scene/layers.h"
 #include "platform/scene/node.h"
 #include "support/log_capture.h"
 #include "support/named_case.h"
@@ -25,7 +24,7 @@ TEST_F(Templates, RoundTripBuildsNodesFieldsAndReferences) {
   Node* room = engine.Instantiate("Templates/Room");
   ASSERT_NE(room, nullptr);
   EXPECT_EQ(room->name(), "Room");
-  EXPECT_EQ(room->layer(), LayerFromName("MainRoom"));
+  EXPECT_EQ(room->layer(), 8);
   EXPECT_EQ(room->localPosition, Vec3(1, 2, 0));
 
   Node* door = room->Find("EventArea/Door");
@@ -165,6 +164,18 @@ TEST_F(Templates, BadTemplateRunsNoLifecycleHooks) {
   EXPECT_EQ(engine.resources().templates().BuildDetached("Bad/BadPath", errors), nullptr);
   EXPECT_EQ(errors.size(), 1u);
   EXPECT_TRUE(engine.resources().templates().Validate("Room").empty());
+}
+
+TEST_F(Templates, ALayerNamedAfterAFailedCheckCountsAtTheNextBuild) {
+  LogCapture log;
+  TemplateLibrary& library = engine.resources().templates();
+  EXPECT_EQ(library.Validate("Sign"),
+            (std::vector<std::string>{"Templates/Sign.json: node \"Sign\": unknown layer \"Signs\""}));
+  ASSERT_TRUE(engine.registry().NameLayer(20, "Signs"));
+  EXPECT_TRUE(library.Validate("Sign").empty());
+  Node* sign = engine.Instantiate("Sign");
+  ASSERT_NE(sign, nullptr);
+  EXPECT_EQ(sign->layer(), 20);
 }
 
 TEST_F(Templates, NameReachingOutsideTheRootIsNotFound) {

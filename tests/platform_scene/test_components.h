@@ -87,7 +87,9 @@ class Seeker : public Component {
   void Awake() override { foundAtAwake = engine().Find(path) != nullptr; }
 };
 
+// The test templates' component types and their layer "Room" (8).
 inline void RegisterTestComponents(ComponentRegistry& registry) {
+  registry.NameLayer(8, "Room");
   registry.Register<Probe>("Probe")
       .Field("flag", &Probe::flag)
       .Field("count", &Probe::count)

@@ -49,9 +49,12 @@ def render_jobs() -> int:
     return max(1, len(os.sched_getaffinity(0)))
 
 
-def atlas_file(atlas: str) -> dict:
+def atlas_file(atlas: str, has_pictures: bool = True) -> dict:
     """Sprite/<atlas>.json: the folder of its pictures, and their density when it is not the
-    engine's default of 100 pixels a world unit."""
+    engine's default of 100 pixels a world unit. An atlas with no picture yet is an empty list of
+    sprites, so that a scene naming it loads before its first picture is drawn."""
+    if not has_pictures:
+        return {"sprites": []}
     content = {"folder": atlas}
     if art_sources.RENDER_DENSITY != 1:
         content["pixelsPerUnit"] = 100 * art_sources.RENDER_DENSITY
@@ -155,8 +158,8 @@ def build(ctx, jobs: int | None = None) -> Report:
          "pictures": {k: v for k, v in sorted(cache.items()) if k in current}},
         indent=0) + "\n")
     for atlas in ATLASES:
-        if any(d.atlas == atlas for d in drawings):
-            ctx.write_text(f"Sprite/{atlas}.json", json.dumps(atlas_file(atlas)) + "\n")
+        has_pictures = any(d.atlas == atlas for d in drawings)
+        ctx.write_text(f"Sprite/{atlas}.json", json.dumps(atlas_file(atlas, has_pictures)) + "\n")
 
     report.seconds = time.monotonic() - started
     if problems:

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <span>
 #include <string_view>
+#include <utility>
 
 #include "data/records/event_item.h"
 
@@ -18,5 +20,8 @@ using KeyEventMethod = bool (*)(GameManager& manager, const EventItem& rule, pla
 // The event method of a dispatched key event id, or nothing for an id that is not dispatched.
 // The table is built on first use and never changes.
 KeyEventMethod FindKeyEventMethod(std::string_view eventId);
+
+// Every dispatched id with its method, in table order.
+std::span<const std::pair<std::string_view, KeyEventMethod>> DispatchedKeyEvents();
 
 }  // namespace velmora

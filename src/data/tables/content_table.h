@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -11,6 +12,9 @@ namespace velmora {
 // What every content table shares: its rows, how they are loaded and the lookups by id and by
 // position. `Layout` names the record type, the resource, the column count, the id member and
 // the reader of one row (`ReadRow`).
+//
+// Loading replaces the rows, so the lookups give copies (std::optional<Record>) and the rows are
+// read-only to everyone else: a record kept across a reload stays what it was.
 template <class Layout>
 class ContentTable {
  public:
@@ -33,13 +37,15 @@ class ContentTable {
   }
 
  protected:
+  // Each table shows them, read-only, under the name the game knows (`keyItems`, `roomItems` ...).
   static inline std::vector<Record> rows;
 
-  static const Record* FromId(std::string_view id) { return FindRecordById(rows, Layout::ID, id); }
+  // The first row with `id`; nothing when no row has it.
+  static std::optional<Record> FromId(std::string_view id) { return FindRecordById(rows, Layout::ID, id); }
   // 0 when no row has `id`, the same as the first row.
   static int IndexFromId(std::string_view id) { return FindRecordIndexById(rows, Layout::ID, id); }
-  // Nothing when `index` is at or past the end.
-  static const Record* AtIndex(int index) { return RecordAtIndex(rows, index); }
+  // Nothing when `index` is negative or at or past the end.
+  static std::optional<Record> AtIndex(int index) { return RecordAtIndex(rows, index); }
 };
 
 }  // namespace velmora

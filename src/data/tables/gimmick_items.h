@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,11 +21,11 @@ struct GimmickItemsLayout {
 // The gimmick (puzzle screen) table "Text/gimmicks".
 class GimmickItems : public ContentTable<GimmickItemsLayout> {
  public:
-  static inline std::vector<GimmickItem>& gimmickItems = rows;
+  static inline const std::vector<GimmickItem>& gimmickItems = rows;
 
-  static const GimmickItem* GetGimmickItemFromId(std::string_view id) { return FromId(id); }
+  static std::optional<GimmickItem> GetGimmickItemFromId(std::string_view id) { return FromId(id); }
   static int GetGimmickItemIndexFromId(std::string_view id) { return IndexFromId(id); }
-  static const GimmickItem* GetGimmickItemAtIndex(int index) { return AtIndex(index); }
+  static std::optional<GimmickItem> GetGimmickItemAtIndex(int index) { return AtIndex(index); }
 };
 
 }  // namespace velmora

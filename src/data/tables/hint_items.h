@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,11 +21,11 @@ struct HintItemsLayout {
 // The hint table "Text/hints".
 class HintItems : public ContentTable<HintItemsLayout> {
  public:
-  static inline std::vector<HintItem>& hintItems = rows;
+  static inline const std::vector<HintItem>& hintItems = rows;
 
-  static const HintItem* GetHintItemFromId(std::string_view id) { return FromId(id); }
+  static std::optional<HintItem> GetHintItemFromId(std::string_view id) { return FromId(id); }
   static int GetHintItemIndexFromId(std::string_view id) { return IndexFromId(id); }
-  static const HintItem* GetHintItemAtIndex(int index) { return AtIndex(index); }
+  static std::optional<HintItem> GetHintItemAtIndex(int index) { return AtIndex(index); }
 };
 
 }  // namespace velmora

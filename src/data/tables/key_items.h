@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,9 +21,9 @@ struct KeyItemsLayout {
 // The item table "Text/items".
 class KeyItems : public ContentTable<KeyItemsLayout> {
  public:
-  static inline std::vector<KeyItem>& keyItems = rows;
+  static inline const std::vector<KeyItem>& keyItems = rows;
 
-  static const KeyItem* GetKeyItemFromId(std::string_view id) { return FromId(id); }
+  static std::optional<KeyItem> GetKeyItemFromId(std::string_view id) { return FromId(id); }
 };
 
 }  // namespace velmora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,11 +21,11 @@ struct ObjectItemsLayout {
 // The object table "Text/objects".
 class ObjectItems : public ContentTable<ObjectItemsLayout> {
  public:
-  static inline std::vector<ObjectItem>& objectItems = rows;
+  static inline const std::vector<ObjectItem>& objectItems = rows;
 
-  static const ObjectItem* GetObjectItemFromId(std::string_view id) { return FromId(id); }
+  static std::optional<ObjectItem> GetObjectItemFromId(std::string_view id) { return FromId(id); }
   static int GetObjectItemIndexFromId(std::string_view id) { return IndexFromId(id); }
-  static const ObjectItem* GetObjectItemAtIndex(int index) { return AtIndex(index); }
+  static std::optional<ObjectItem> GetObjectItemAtIndex(int index) { return AtIndex(index); }
 };
 
 }  // namespace velmora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,10 +22,10 @@ struct RoomItemsLayout {
 // GetRoomItemAtIndex(GetRoomItemIndexFromId(id)), which gives the first row for an unknown id.
 class RoomItems : public ContentTable<RoomItemsLayout> {
  public:
-  static inline std::vector<RoomItem>& roomItems = rows;
+  static inline const std::vector<RoomItem>& roomItems = rows;
 
   static int GetRoomItemIndexFromId(std::string_view id) { return IndexFromId(id); }
-  static const RoomItem* GetRoomItemAtIndex(int index) { return AtIndex(index); }
+  static std::optional<RoomItem> GetRoomItemAtIndex(int index) { return AtIndex(index); }
 };
 
 }  // namespace velmora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,11 +21,11 @@ struct SpareItemsLayout {
 // The close-up popup table "Text/spares".
 class SpareItems : public ContentTable<SpareItemsLayout> {
  public:
-  static inline std::vector<SpareItem>& spareItems = rows;
+  static inline const std::vector<SpareItem>& spareItems = rows;
 
-  static const SpareItem* GetSpareItemFromId(std::string_view id) { return FromId(id); }
+  static std::optional<SpareItem> GetSpareItemFromId(std::string_view id) { return FromId(id); }
   static int GetSpareItemIndexFromId(std::string_view id) { return IndexFromId(id); }
-  static const SpareItem* GetSpareItemAtIndex(int index) { return AtIndex(index); }
+  static std::optional<SpareItem> GetSpareItemAtIndex(int index) { return AtIndex(index); }
 };
 
 }  // namespace velmora

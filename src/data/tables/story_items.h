@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,11 +21,11 @@ struct StoryItemsLayout {
 // The story table "Text/stories".
 class StoryItems : public ContentTable<StoryItemsLayout> {
  public:
-  static inline std::vector<StoryItem>& storyItems = rows;
+  static inline const std::vector<StoryItem>& storyItems = rows;
 
-  static const StoryItem* GetStoryItemFromId(std::string_view id) { return FromId(id); }
+  static std::optional<StoryItem> GetStoryItemFromId(std::string_view id) { return FromId(id); }
   static int GetStoryItemIndexFromId(std::string_view id) { return IndexFromId(id); }
-  static const StoryItem* GetStoryItemAtIndex(int index) { return AtIndex(index); }
+  static std::optional<StoryItem> GetStoryItemAtIndex(int index) { return AtIndex(index); }
 
   // The pages of a story in the chosen language; empty for a story that no row has.
   static std::vector<ScenarioList> GetStoryListFromId(std::string_view storyId, bool japanese);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -7,14 +8,16 @@
 namespace velmora {
 
 // Lookups shared by the content tables. Ids compare exactly; with duplicates the first row wins.
+// Records come back as copies: a table is replaced whenever the game reloads it (starting over),
+// so nothing may keep pointing into it.
 
 template <class Record>
-const Record* FindRecordById(const std::vector<Record>& records, std::string Record::*idMember,
-                             std::string_view id) {
+std::optional<Record> FindRecordById(const std::vector<Record>& records, std::string Record::*idMember,
+                                     std::string_view id) {
   for (const Record& record : records) {
-    if (record.*idMember == id) return &record;
+    if (record.*idMember == id) return record;
   }
-  return nullptr;
+  return std::nullopt;
 }
 
 // The position of the first record with `id`, and 0, the first row's position, when none has it.
@@ -27,10 +30,11 @@ int FindRecordIndexById(const std::vector<Record>& records, std::string Record::
   return 0;
 }
 
+// The record at `index`; nothing when it is negative or at or past the end.
 template <class Record>
-const Record* RecordAtIndex(const std::vector<Record>& records, int index) {
-  if (index < 0 || static_cast<size_t>(index) >= records.size()) return nullptr;
-  return &records[static_cast<size_t>(index)];
+std::optional<Record> RecordAtIndex(const std::vector<Record>& records, int index) {
+  if (index < 0 || static_cast<size_t>(index) >= records.size()) return std::nullopt;
+  return records[static_cast<size_t>(index)];
 }
 
 }  // namespace velmora

@@ -79,6 +79,8 @@ struct Affine2 {
   float a = 1.0f, b = 0.0f, c = 0.0f, d = 1.0f, tx = 0.0f, ty = 0.0f;
 
   static Affine2 FromTransform(Vec2 position, float rotationDegrees, Vec2 scale) {
+    // Most nodes are not turned; the hit test and the renderer build these for every node.
+    if (rotationDegrees == 0.0f) return {scale.x, 0.0f, 0.0f, scale.y, position.x, position.y};
     const float radians = rotationDegrees * kDegreesToRadians;
     const float cs = std::cos(radians);
     const float sn = std::sin(radians);

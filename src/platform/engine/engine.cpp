@@ -8,9 +8,11 @@
 namespace velmora::platform {
 namespace {
 
-Engine*& CurrentEngine() {
-  static Engine* current = nullptr;
-  return current;
+// Every engine still alive, oldest first. Engines may die in any order, so a single "previous"
+// pointer per engine would go stale.
+std::vector<Engine*>& LiveEngines() {
+  static std::vector<Engine*> live;
+  return live;
 }
 
 }  // namespace
@@ -18,7 +20,7 @@ Engine*& CurrentEngine() {
 Engine::Engine(std::filesystem::path contentRoot)
     : resources_(std::move(contentRoot)), scenes_(std::make_unique<SceneManager>(*this)) {
   resources_.BindEngine(*this);
-  previousCurrent_ = std::exchange(CurrentEngine(), this);
+  LiveEngines().push_back(this);
 }
 
 Engine::~Engine() {
@@ -26,10 +28,13 @@ Engine::~Engine() {
   // nodes go first, while everything else is still there.
   scenes_->Shutdown();
   scenes_.reset();
-  if (CurrentEngine() == this) CurrentEngine() = previousCurrent_;
+  std::erase(LiveEngines(), this);
 }
 
-Engine* Engine::Current() { return CurrentEngine(); }
+Engine* Engine::Current() {
+  const std::vector<Engine*>& live = LiveEngines();
+  return live.empty() ? nullptr : live.back();
+}
 
 Node* Engine::CreateNode(std::string name, Node* parent) {
   if (parent) return parent->CreateChild(std::move(name));

@@ -88,7 +88,8 @@ class Engine {
   void Tick(float unscaledSeconds);
   bool inFrame() const { return inFrame_; }
 
-  // The most recently made engine still alive; single-instance lookups search it.
+  // The most recently made engine still alive (nullptr when there is none), whatever order
+  // engines are destroyed in; single-instance lookups search it.
   static Engine* Current();
 
  private:
@@ -102,7 +103,6 @@ class Engine {
   std::unordered_map<std::type_index, ServicePtr> services_;
   std::array<std::vector<FrameSystem*>, kFramePhaseCount> systems_;
   std::unique_ptr<SceneManager> scenes_;
-  Engine* previousCurrent_ = nullptr;
   bool inFrame_ = false;
 };
 

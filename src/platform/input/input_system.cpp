@@ -9,11 +9,20 @@ namespace velmora::platform {
 void InputSystem::Tick(Engine& engine) {
   app_.BeginFrame();
   queue_.TakePending(events_);
+  pointerDownCount_ = 0;
+  pointerDownScreen_ = {};
+  for (const PointerEvent& event : events_) {
+    if (event.kind != PointerEvent::Kind::Down) continue;
+    if (pointerDownCount_ == 0) pointerDownScreen_ = event.screen;
+    ++pointerDownCount_;
+  }
   const double now = engine.clock().unscaledTime();
   for (const PointerEvent& event : events_) {
     ui_.Process(event);
     gestures_.Process(event, now);
   }
 }
+
+bool InputSystem::backKeyWentDown() const { return app_.backKeyDown(); }
 
 }  // namespace velmora::platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/math.h"
+#include "platform/render/draw_order.h"
 #include "platform/scene/component.h"
 
 namespace velmora::platform {
@@ -19,6 +20,13 @@ class Collider2D : public Component {
   virtual bool ContainsLocal(Vec2 local) const = 0;
   void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  friend class PhysicsWorld2D;
+
+  // Where the running query found this collider's node in the drawing order; kept here so that
+  // the query needs no buffer of its own.
+  DrawPosition drawPosition_;
 };
 
 class BoxCollider2D : public Collider2D {

@@ -24,9 +24,10 @@ Vec2 Camera::WorldToScreen(Vec2 world) const {
 }
 
 bool Camera::DrawsLayer(int layer) const {
-  if (layers.empty()) return layer != LayerFromName("UI");
+  if (layers.empty()) return layer != kUiLayer;
+  const LayerNames& names = engine().registry().layers();
   for (const std::string& name : layers) {
-    if (LayerFromName(name) == layer) return true;
+    if (names.FromName(name) == layer) return true;
   }
   return false;
 }

@@ -14,9 +14,10 @@ class Node;
 
 // Turns the scene tree into a draw list, once per frame after Tick. Order: every camera in
 // ascending depth draws the world (sprites, world labels, particles; by sortingOrder, then tree
-// order), then every canvas in ascending sorting order draws its UI in tree order (parents
-// under their children, siblings in sibling order; sprites and particles under a canvas draw in
-// that order too, placed by the main camera), then the cameras marked drawOverUi.
+// order), then every canvas in ascending sorting order (equal orders in tree order) draws its
+// UI in tree order (parents under their children, siblings in sibling order; sprites and
+// particles under a canvas draw in that order too, placed by the main camera), then the
+// cameras marked drawOverUi. DrawnOver (draw_order.h) answers the same order for two nodes.
 // Inactive nodes, disabled components and fully transparent pictures are left out.
 class Renderer {
  public:

@@ -6,7 +6,6 @@
 #include "platform/resources/template_library.h"
 #include "platform/scene/component_registry.h"
 #include "platform/scene/field_codec.h"
-#include "platform/scene/layers.h"
 
 namespace velmora::platform {
 namespace {
@@ -97,7 +96,7 @@ class Compiler {
     }
     if (auto it = j.find("layer"); it != j.end()) {
       int index = -1;
-      if (it->is_string()) index = LayerFromName(it->get<std::string>());
+      if (it->is_string()) index = registry_.layers().FromName(it->get<std::string>());
       if (it->is_number_integer() && it->get<int>() >= 0 && it->get<int>() < kLayerCount) index = it->get<int>();
       if (index < 0) {
         Problem(node, "unknown layer " + it->dump());

@@ -1,5 +1,6 @@
 #include "platform/resources/resource_store.h"
 
+#include <algorithm>
 #include <system_error>
 
 #include "platform/core/log.h"
@@ -79,6 +80,51 @@ std::optional<std::filesystem::path> ResourceStore::ResolveChecked(std::string_v
     return candidate;
   }
   return std::nullopt;
+}
+
+std::vector<std::string> ResourceStore::List(std::string_view folder,
+                                             std::initializer_list<std::string_view> extensions) const {
+  return ListChecked(folder, extensions.begin(), extensions.size());
+}
+
+std::vector<std::string> ResourceStore::List(std::string_view folder, const std::vector<std::string>& extensions) const {
+  std::vector<std::string_view> views(extensions.begin(), extensions.end());
+  return ListChecked(folder, views.data(), views.size());
+}
+
+std::vector<std::string> ResourceStore::ListChecked(std::string_view folder, const std::string_view* extensions,
+                                                    std::size_t count) const {
+  namespace fs = std::filesystem;
+  std::vector<std::string> names;
+  const std::string quoted = "Resource folder \"" + std::string(folder) + "\"";
+  if (!IsWellFormedName(folder)) {
+    LogWarning(quoted + " is not a resource name; refused");
+    return names;
+  }
+  const fs::path directory = root_ / fs::path(std::string(folder));
+  std::error_code ec;
+  if (!fs::is_directory(directory, ec)) {
+    LogWarning(quoted + " not found under " + root_.string());
+    return names;
+  }
+  const fs::path real = fs::canonical(directory, ec);
+  if (ec || !IsInside(real, canonicalRoot_)) {
+    LogWarning(quoted + " leads outside the content root; refused");
+    return names;
+  }
+  const std::string_view* const extensionsEnd = extensions + count;
+  for (fs::directory_iterator it(directory, ec), end; !ec && it != end; it.increment(ec)) {
+    const fs::path file = it->path().filename();
+    const std::string extension = file.extension().string();
+    const std::string_view* match = std::find(extensions, extensionsEnd, extension);
+    if (match == extensionsEnd) continue;
+    // The same checks as loading it will make, links included.
+    const std::string stem = file.stem().string();
+    if (ResolveChecked(std::string(folder) + "/" + stem, match, 1)) names.push_back(stem);
+  }
+  std::sort(names.begin(), names.end());
+  names.erase(std::unique(names.begin(), names.end()), names.end());
+  return names;
 }
 
 std::optional<std::string> ResourceStore::LoadText(std::string_view name) const {

@@ -35,6 +35,15 @@ class ResourceStore {
   std::optional<std::filesystem::path> Resolve(std::string_view name,
                                                const std::vector<std::string>& extensions) const;
 
+  // The names, without extension and sorted, of the resources directly in `folder` whose file
+  // has one of `extensions` ("Audio/BGM" with {".ogg", ".wav"} gives "bgm_game01", "bgm_main"
+  // ...; each loads as "Audio/BGM/" + name). Subfolders are not entered, a name found with two
+  // extensions is listed once. The folder and every file follow the rules of Resolve: a file
+  // whose link leads outside the root is left out, and a refused, missing or linked-outside
+  // folder lists nothing; each with a log line.
+  std::vector<std::string> List(std::string_view folder, std::initializer_list<std::string_view> extensions) const;
+  std::vector<std::string> List(std::string_view folder, const std::vector<std::string>& extensions) const;
+
   // A text resource: "Text/items" is the file Text/items.txt, without a leading UTF-8 byte
   // order mark. Nothing (and a log line) when it is missing or refused.
   std::optional<std::string> LoadText(std::string_view name) const;
@@ -87,6 +96,8 @@ class ResourceStore {
   std::optional<std::filesystem::path> ResolveChecked(std::string_view name,
                                                       const std::string_view* extensions,
                                                       std::size_t count) const;
+  std::vector<std::string> ListChecked(std::string_view folder, const std::string_view* extensions,
+                                       std::size_t count) const;
 
   std::filesystem::path root_;
   std::filesystem::path canonicalRoot_;

@@ -61,7 +61,7 @@ void InstallRuntime(Engine& engine, RuntimeServices services) {
   GestureService& gestures = engine.AddService(std::make_unique<GestureService>());
   CanvasRegistry& canvases = engine.AddService(std::make_unique<CanvasRegistry>());
   UiPointerDispatcher& ui = engine.AddService(std::make_unique<UiPointerDispatcher>(canvases));
-  engine.AddService(std::make_unique<PhysicsWorld2D>());
+  engine.AddService(std::make_unique<PhysicsWorld2D>(engine.registry().layers(), canvases));
   InputSystem& input = engine.AddService(std::make_unique<InputSystem>(queue, ui, gestures, app));
   SequenceRunner& sequences = engine.AddService(std::make_unique<SequenceRunner>(engine));
   TweenService& tweens = engine.AddService(std::make_unique<TweenService>(engine));

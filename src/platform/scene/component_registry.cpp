@@ -35,6 +35,12 @@ ComponentTypeInfo& ComponentRegistry::Add(std::string name, std::type_index type
   return ref;
 }
 
+bool ComponentRegistry::NameLayer(int layer, std::string_view name) {
+  const bool named = layers_.Name(layer, name);
+  if (named) ++version_;
+  return named;
+}
+
 const ComponentTypeInfo* ComponentRegistry::Find(std::string_view name) const {
   auto it = byName_.find(std::string(name));
   return it == byName_.end() ? nullptr : it->second;

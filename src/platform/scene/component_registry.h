@@ -12,6 +12,7 @@
 #include "platform/scene/component.h"
 #include "platform/scene/field_codec.h"
 #include "platform/scene/field_context.h"
+#include "platform/scene/layers.h"
 
 namespace velmora::platform {
 
@@ -68,7 +69,8 @@ class ComponentTypeBuilder {
   int* version_;
 };
 
-// The component types that templates and scenes can create, by name.
+// What templates and scenes may name: the component types they can create, with their fields,
+// and the layers.
 class ComponentRegistry {
  public:
   template <class T>
@@ -82,8 +84,14 @@ class ComponentRegistry {
   // The registered name of the component's type, or "(unregistered)".
   std::string_view NameOf(const Component& component) const;
   std::string_view NameOfType(std::type_index type) const;
-  // Changes whenever a type or field is registered; cached templates then look their types and
-  // fields up again.
+
+  // Names a layer (LayerNames::Name). Name layers before building templates that use them; a
+  // template checked earlier is checked again, as after any registration.
+  bool NameLayer(int layer, std::string_view name);
+  const LayerNames& layers() const { return layers_; }
+
+  // Changes whenever a type, field or layer name is registered; cached templates then look their
+  // types, fields and layers up again.
   int version() const { return version_; }
 
  private:
@@ -93,6 +101,7 @@ class ComponentRegistry {
   std::vector<std::unique_ptr<ComponentTypeInfo>> types_;
   std::unordered_map<std::string, ComponentTypeInfo*> byName_;
   std::unordered_map<std::type_index, ComponentTypeInfo*> byType_;
+  LayerNames layers_;
   int version_ = 0;
 };
 

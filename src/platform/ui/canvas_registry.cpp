@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/scene/node.h"
+#include "platform/scene/tree_order.h"
 #include "platform/ui/canvas.h"
 
 namespace velmora::platform {
@@ -16,8 +18,12 @@ void CanvasRegistry::Remove(Canvas& canvas) { std::erase(canvases_, &canvas); }
 
 const std::vector<Canvas*>& CanvasRegistry::canvases() const {
   if (!sorted_) {
-    const auto byOrder = [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; };
-    // Checked first: the sort itself takes a buffer, and the order rarely changes.
+    const auto byOrder = [](const Canvas* a, const Canvas* b) {
+      if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+      return ComesBeforeInTree(a->node(), b->node());
+    };
+    // Checked first: the sort itself takes a buffer, and the order rarely changes. Sorting is
+    // stable, so canvases of one node keep the order they were enabled in.
     if (!std::is_sorted(canvases_.begin(), canvases_.end(), byOrder)) {
       std::stable_sort(canvases_.begin(), canvases_.end(), byOrder);
     }

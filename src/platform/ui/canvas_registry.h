@@ -14,7 +14,9 @@ class CanvasRegistry : public FrameSystem {
  public:
   void Add(Canvas& canvas);
   void Remove(Canvas& canvas);
-  // Back to front: ascending sortingOrder, equal orders in the order they were enabled.
+  // Back to front: ascending sortingOrder, equal orders in tree order. Sorted again when a
+  // canvas is added and after every layout pass, so a change of sortingOrder or of the tree
+  // counts from the next pass.
   const std::vector<Canvas*>& canvases() const;
 
   // Brings every canvas's layout up to date now (the frame's pass runs in FramePhase::Late).
