@@ -43,9 +43,10 @@ class ContentCopy {
 // game), but with the runtime's scripted test services, and the player's folders in a fresh
 // folder of the test: each test starts as a first run.
 class ScreenTest : public ::testing::Test {
- protected:
+ public:
   static constexpr float kFrame = 1.0f / 60.0f;
 
+ protected:
   explicit ScreenTest(const std::filesystem::path& content) : engine_(Start(content, home_)) {
     platform::InstallRuntime(engine_, platform::RuntimeServices::ForTests());
     platform::InstallRenderModule(engine_);

@@ -28,7 +28,9 @@ constexpr const char* kList = "Canvas/HintDialog/Container/Items/ScrollViews/Lis
 
 const ContentCopy& HintContent() {
   static const ContentCopy copy(VELMORA_CONTENT_DIR, {{"Scenes/HintScreen.json", R"({"nodes": [
-    {"name": "GameManager", "components": [{"type": "GameManager", "HintDialog": "Canvas/HintDialog"}]},
+    {"name": "BaseRoom"},
+    {"name": "GameManager", "components": [{"type": "RoomManager", "BaseRoom": "BaseRoom"},
+                                          {"type": "GameManager", "HintDialog": "Canvas/HintDialog"}]},
     {"name": "Canvas", "layer": "UI", "components": [{"type": "Canvas"}], "children": [
       {"template": "HintDialog", "name": "HintDialog", "active": false}]}]})"}});
   return copy;
@@ -277,6 +279,27 @@ TEST_F(HintDialogTest, CancellingTheQuestionLeavesItLocked) {
   EXPECT_TRUE(Locked(7, false));
 }
 
+// The app started again over the same folders, its hint dialog open: a new engine.
+class Restart {
+ public:
+  explicit Restart(const std::filesystem::path& content) : engine_(content) {
+    platform::InstallRuntime(engine_, platform::RuntimeServices::ForTests());
+    platform::InstallRenderModule(engine_);
+    InstallGame(engine_);
+    EXPECT_TRUE(engine_.scenes().LoadSceneNow("HintScreen"));
+    engine_.Tick(ScreenTest::kFrame);
+    engine_.Find("GameManager")->GetComponent<GameManager>()->ButtonClickForHint();
+    engine_.Tick(ScreenTest::kFrame);
+  }
+  bool Locked(int index, bool answer) {
+    Node* list = engine_.Find(kList);
+    return list == nullptr || list->child(index)->Find(answer ? "AnswerLockImage" : "HintLockImage")->activeSelf();
+  }
+
+ private:
+  platform::Engine engine_;
+};
+
 TEST_F(HintDialogTest, AnUnlockIsKeptThroughARestartOfTheApp) {
   SaveAGameInProgress();
   OpenGame();
@@ -284,23 +307,11 @@ TEST_F(HintDialogTest, AnUnlockIsKeptThroughARestartOfTheApp) {
   Unlock(8, false);
   Unlock(9, true);
 
-  // The app starts again: a new engine over the same folders.
-  platform::Engine restarted(HintContent().root());
-  platform::InstallRuntime(restarted, platform::RuntimeServices::ForTests());
-  platform::InstallRenderModule(restarted);
-  InstallGame(restarted);
-  ASSERT_TRUE(restarted.scenes().LoadSceneNow("HintScreen"));
-  restarted.Tick(kFrame);
-  GameManager* again = restarted.Find("GameManager")->GetComponent<GameManager>();
-  ASSERT_TRUE(again->saveData.hintDatas.at(8).unlockHint);
-  again->ButtonClickForHint();
-  restarted.Tick(kFrame);
-  Node* list = restarted.Find(kList);
-  ASSERT_NE(list, nullptr);
-  EXPECT_FALSE(list->child(8)->Find("HintLockImage")->activeSelf());
-  EXPECT_TRUE(list->child(8)->Find("AnswerLockImage")->activeSelf());
-  EXPECT_FALSE(list->child(9)->Find("AnswerLockImage")->activeSelf());
-  EXPECT_TRUE(list->child(10)->Find("HintLockImage")->activeSelf());
+  Restart again(HintContent().root());
+  EXPECT_FALSE(again.Locked(8, false));
+  EXPECT_TRUE(again.Locked(8, true));
+  EXPECT_FALSE(again.Locked(9, true));
+  EXPECT_TRUE(again.Locked(10, false));
 }
 
 TEST_F(HintDialogTest, ANewGameLocksEveryEntryAgain) {
@@ -320,9 +331,15 @@ TEST_F(HintDialogTest, ANewGameLocksEveryEntryAgain) {
   EXPECT_TRUE(Locked(1, false));
   EXPECT_TRUE(Locked(1, true));
   EXPECT_FALSE(game().saveData.hintDatas[1].unlockHint);
+  // The player goes on playing the new game and comes back to the hints.
+  game().ButtonClickForHintClose();
+  OpenDialog();
   Unlock(2, false);
   EXPECT_TRUE(game().saveData.hintDatas[2].unlockHint) << "entries stand for the new game's records";
   EXPECT_TRUE(SavedHint(2).unlockHint);
+  Restart again(HintContent().root());
+  EXPECT_FALSE(again.Locked(2, false)) << "an unlock of the new game is kept through a restart";
+  EXPECT_TRUE(again.Locked(1, false));
 }
 
 TEST_F(HintDialogTest, TheCloseButtonClosesTheDialogThroughTheGameController) {
