@@ -21,7 +21,7 @@ packages=(
 )
 case "${1:-}" in
   "") ;;
-  measure) packages+=(xvfb libgl1-mesa-dri) ;;
+  measure) packages+=(xvfb libgl1-mesa-dri xdotool) ;;
   *)
     echo "usage: scripts/install-deps.sh [measure]" >&2
     exit 2

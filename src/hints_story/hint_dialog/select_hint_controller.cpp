@@ -114,7 +114,8 @@ void SelectHintController::Awake() {
   Show(messageDialog2, false);
 }
 
-// The list is built the first time the dialog shows with the game's hints loaded.
+// The list is built the first time the dialog shows with the game's hints loaded, not before:
+// its many entries would otherwise weigh on every frame of a game that never opens it.
 void SelectHintController::OnEnable() { BuildList(); }
 
 void SelectHintController::BuildList() {
@@ -184,18 +185,18 @@ void SelectHintController::ResetScrollPositionForParentList() { ScrollToTop(list
 
 void SelectHintController::ResetScrollPositionForParentDetail() { ScrollToTop(detailParentView); }
 
+// A list not built yet is built when the dialog first shows, from the records as they are then.
 void SelectHintController::ResetUnlockDataForParentList() {
-  BuildList();
   for (const Ref<Node>& entryRef : hintButtonList) {
-    Node* entry = entryRef.get();
-    if (entry == nullptr) continue;
-    SetLockShown(*entry, false, true);
-    SetLockShown(*entry, true, true);
-    if (auto* button = entry->GetComponent<SelectHintButton>()) {
-      if (HintItem* record = button->hintItem()) {
-        record->unlockHint = false;
-        record->unlockAnswer = false;
-      }
+    if (Node* entry = entryRef.get()) {
+      SetLockShown(*entry, false, true);
+      SetLockShown(*entry, true, true);
+    }
+  }
+  if (std::vector<HintItem>* hints = GameHints()) {
+    for (HintItem& record : *hints) {
+      record.unlockHint = false;
+      record.unlockAnswer = false;
     }
   }
 }
