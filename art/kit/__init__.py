@@ -2,12 +2,14 @@
 docs/content/ART.md lists the parts with an example each."""
 # The document, the palette, the line and the light.
 from .filters import blur, film, glow, grain, recess, soft_shadow, vignette
+from .finish import ViewFinish
 from .light import Light
 from .noise import blob, crack, rng
 from .paint import linear, radial, vertical
 from .palette import (BLOOD, BRASS, CARDBOARD, CHROME, ENAMEL, GLASS, INK, LAMP_LIGHT,
                       MOON_LIGHT, MOSS, NIGHT, PAPER, PASTEL, RUST, SAGE, SHEET, SIGNAL, SLATE,
                       SODIUM, SODIUM_LIGHT, STEEL, TILE, TUBE_LIGHT, WOOD, Tone, mix, tone)
+from .perspective import Perspective, SideWall
 from .placement import in_view, node_position
 from .sizes import CLOSEUP, ICON, ITEM_PICTURE, SCREEN, VIEW
 from .style import LINE, LINE_FINE, TOP_LEFT, flat, form, ink
@@ -20,18 +22,32 @@ from .glyphs import segment_digits, segment_width, stroke_text, stroke_width_of
 # The rooms.
 from .room.beds import body_under_sheet, gurney
 from .room.boxes import box
-from .room.cabinets import cabinet, drawer_front, drawer_open
+from .room.cabinets import cabinet, drawer_front, drawer_open, glass_doors
+from .room.chests import lid_handle, strongbox, toolbox
+from .room.clocks import ClockHand, clock_face, clock_opened, wall_clock
 from .room.doors import door, door_handle
+from .room.drains import drain_ring, floor_drain
+from .room.elevators import call_buttons, elevator_doors
 from .room.floors import ceiling, depth_steps, tiled_floor
+from .room.freezers import freezer_door, freezer_open, latch
 from .room.lamps import hanging_lamp, tube_light
+from .room.readers import LAMP_GREEN, LAMP_RED, card_reader
+from .room.shell import room_shell
 from .room.shelves import shelf_levels, shelf_unit, wall_shelf
+from .room.stairs import stairs_up
+from .room.tables import table, table_top, under_table
 from .room.walls import skirting, wall
 from .room.windows import window
 
 # Things to pick up.
 from .things.cards import card
+from .things.dice import dice_face
+from .things.glassware import bottle, jar, vial
+from .things.hands import fist_gap, hand
 from .things.keys import key
 from .things.notes import note, scrawl
+from .things.tags import clipboard, clipboard_paper, tag, tag_area
+from .things.tools import crowbar, glint, handle_glint, matchbox, rod, screwdriver, syringe
 
 # Out of doors.
 from .outdoor.fences import iron_fence
@@ -43,7 +59,7 @@ from .outdoor.trees import bare_tree
 from .ui import layout
 from .ui.buttons import button
 from .ui.curtain import curtain_panel
-from .ui.frames import WINDOW_MARGIN, item_frame
+from .ui.frames import CLOSEUP_BEZEL, WINDOW_MARGIN, closeup_frame, item_frame
 from .ui.icons import BONE, arrow, bulb, chevron, cross, menu_bars, sparkle_star, speaker
 from .ui.messages import narration_band, remark_box
 from .ui.plates import SHADOW_MARGIN, bar, name_plate, panel, plate, screw, slot, tray

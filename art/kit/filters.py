@@ -56,14 +56,19 @@ def recess(pic: Picture, depth: float = 6, blur_by: float = 5, opacity: float = 
         id=i, x="0", y="0", width="100%", height="100%")))
 
 
-def grain(pic: Picture, strength: float = 0.07, scale: float = 0.85, seed: int = 7) -> El:
-    """Film grain over the whole picture: light and dark specks at `strength` opacity."""
-    w, h = pic.width, pic.height
-    key = ("grain", w, h, scale, seed)
+def grain(pic: Picture, strength: float = 0.07, scale: float = 0.85, seed: int = 7,
+          size: tuple[float, float] | None = None, stitch: bool = True) -> El:
+    """Film grain over the whole picture (or over `size` from its origin): light and dark specks
+    at `strength` opacity. Unstitched grain is the same at the same place whatever the
+    picture's size, so an object picture drawn in its view's coordinates gets the very specks
+    of the background beneath it (kit.finish)."""
+    w, h = size or (pic.width, pic.height)
+    tiles = "stitch" if stitch else "noStitch"
+    key = ("grain", w, h, scale, seed, tiles)
     ident = pic.define(key, lambda i: El(
         "filter",
         El("feTurbulence", type="fractalNoise", baseFrequency=num(scale), numOctaves="2",
-           seed=str(seed), stitchTiles="stitch"),
+           seed=str(seed), stitchTiles=tiles),
         # Noise to grey, with alpha growing away from the middle grey: specks both ways.
         El("feColorMatrix", type="matrix",
            values="1.6 0 0 0 -0.3  1.6 0 0 0 -0.3  1.6 0 0 0 -0.3  0 0 0 0 1"),
@@ -72,9 +77,11 @@ def grain(pic: Picture, strength: float = 0.07, scale: float = 0.85, seed: int =
                 style="mix-blend-mode:overlay")
 
 
-def vignette(pic: Picture, strength: float = 0.6, clear: float = 0.5) -> El:
-    """Darkened edges; `clear` is the share of the radius left untouched."""
-    w, h = pic.width, pic.height
+def vignette(pic: Picture, strength: float = 0.6, clear: float = 0.5,
+             size: tuple[float, float] | None = None) -> El:
+    """Darkened edges; `clear` is the share of the radius left untouched. `size` is the area
+    it darkens from the picture's origin (the whole picture unless given)."""
+    w, h = size or (pic.width, pic.height)
     r = (w * w + h * h) ** 0.5 / 2
     paint = radial(pic, w / 2, h * 0.46, r, [(clear, INK, 0), (0.8, INK, strength * 0.6),
                                              (1, INK, strength)])

@@ -52,13 +52,16 @@ class Light:
         dx, dy = self.toward(x, y)
         return -dx, -dy
 
-    def wash(self, pic: Picture, squash: float = 1.0) -> El:
-        """The light's glow over everything drawn so far (add it after the room, before film)."""
+    def wash(self, pic: Picture, squash: float = 1.0,
+             size: tuple[float, float] | None = None) -> El:
+        """The light's glow over everything drawn so far (add it after the room, before film);
+        over `size` from the picture's origin, or the whole picture."""
         x, y = self.source
         paint = radial(pic, x, y, self.reach,
                        [(0, self.colour, self.strength), (0.45, self.colour, self.strength * 0.4),
                         (1, self.colour, 0)], ry=self.reach * squash)
-        return rect(0, 0, pic.width, pic.height, fill=paint)
+        w, h = size or (pic.width, pic.height)
+        return rect(0, 0, w, h, fill=paint)
 
     def shadow(self, pic: Picture, silhouette: list[Point], length: float,
                opacity: float = 0.5, softness: float = 9,

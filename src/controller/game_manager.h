@@ -193,6 +193,17 @@ class GameManager : public platform::SingleInstance<GameManager>, public platfor
   void OnGestureUp(const platform::GestureInfo& info) override;
   bool CheckAndGoTouchEvent(platform::Node* rectTransform);
   bool CheckAvailableToTouch(std::string_view roomId, const EventItem& eventItem);
+  // Whether touches on the game view reach its objects now: touches are not blocked and no
+  // story, ending, start menu, menu or hint dialog is shown.
+  bool ViewTakesTouches() const;
+  // The one collider layer a touch on the game view tests now, from what the screen shows.
+  std::string_view CurrentTouchLayer() const;
+  // Whether the rule may run: its done flag is not set and every lock is a set flag or the code
+  // of a running object action. The dispatcher skips the others.
+  bool TouchRuleOpen(const EventItem& rule);
+  // Whether touching the event node `rect` now could run the rule: it is open, of a kind that
+  // does something, and a GET_ITEM still shows its "Object". The hotspot hint marks by it.
+  bool TouchRuleCanAct(const EventItem& rule, const platform::Node& rect);
 
   // The inventory bar (inventory.cpp).
   bool AddKeyItem(const std::string& eventId, bool allRefresh, bool synthFlag);

@@ -3,10 +3,13 @@
 #include "frontend/ad_components.h"
 #include "frontend/bgm_manager.h"
 #include "frontend/deferred_image.h"
+#include "frontend/hotspot_hint.h"
+#include "frontend/keyboard_controls.h"
 #include "frontend/notice_dialog.h"
 #include "frontend/se_manager.h"
+#include "frontend/text_speed_button.h"
 #include "frontend/top_controller.h"
-#include "platform/render/animator.h"
+#include "platform/render/text_label.h"
 #include "platform/scene/component_registry.h"
 #include "platform/scene/field_codec.h"
 
@@ -31,6 +34,13 @@ void RegisterFrontendComponents(platform::ComponentRegistry& registry) {
   registry.Register<InterstitialAdLoader>("InterstitialAdLoader");
   registry.Register<MenuBannerAd>("MenuBannerAd");
   registry.Register<BackgroundManager>("BackgroundManager");
+  registry.Register<KeyboardControls>("KeyboardControls").Field("startMenuButton", &KeyboardControls::startMenuButton);
+  registry.Register<HotspotHint>("HotspotHint")
+      .Field("markTemplate", &HotspotHint::markTemplate)
+      .Field("touchHoldSeconds", &HotspotHint::touchHoldSeconds)
+      .Field("smallestMark", &HotspotHint::smallestMark)
+      .Field("largestMark", &HotspotHint::largestMark);
+  registry.Register<TextSpeedButton>("TextSpeedButton").Field("label", &TextSpeedButton::label);
 }
 
 }  // namespace velmora

@@ -9,6 +9,7 @@
 #include "effects/layout_components.h"
 #include "effects/register_effects.h"
 #include "frontend/register_frontend.h"
+#include "gimmicks/register_gimmicks.h"
 #include "hints_story/hint_dialog/register_hint_dialog.h"
 #include "hints_story/register_hints_story.h"
 #include "platform/engine/engine.h"
@@ -30,6 +31,7 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
   RegisterLayoutComponents(registry);
   RegisterFrontendComponents(registry);
   RegisterControllerComponents(registry);
+  RegisterGimmickComponents(registry);
   RegisterHintDialogComponents(registry);
   RegisterHintsStoryComponents(registry);
 }

@@ -77,6 +77,8 @@ bool ContainsWord(const std::string& text, std::string_view word) {
 
 bool IsValidUtf8(std::string_view text) { return Decode(text).has_value(); }
 
+std::vector<char32_t> CodePoints(std::string_view text) { return Decode(text).value_or(std::vector<char32_t>{}); }
+
 bool ContainsJapanese(std::string_view text) {
   const auto points = Decode(text);
   return points && std::any_of(points->begin(), points->end(), IsJapanesePoint);

@@ -6,6 +6,7 @@
 #include "platform/backend/headless/headless_runner.h"
 #include "platform/core/log.h"
 #include "platform/engine/engine.h"
+#include "platform/input/key_event.h"
 #include "platform/input/pointer_event.h"
 #include "support/log_capture.h"
 #include "test_components.h"
@@ -28,6 +29,11 @@ class EventTaker : public FrameSystem {
       seen.push_back(line.str());
       LogInfo("pointer " + line.str());
     }
+    std::vector<KeyEvent> keys;
+    engine.Service<KeyQueue>().TakePending(keys);
+    for (const KeyEvent& e : keys) {
+      seen.push_back("key " + KeyName(e.key) + (e.down ? " down" : " up") + " @" + std::to_string(engine.clock().frameCount()));
+    }
   }
   std::vector<std::string> seen;
 };
@@ -37,6 +43,7 @@ class Driver : public ::testing::Test {
   Driver() {
     testing::RegisterTestComponents(engine.registry());
     engine.AddService(std::make_unique<InputQueue>());
+    engine.AddService(std::make_unique<KeyQueue>());
     engine.AddSystem(FramePhase::Input, taker);
   }
 
@@ -83,6 +90,12 @@ TEST_F(Driver, RunsAScriptOfSceneFramesTapsPressesAndPrints) {
   EXPECT_EQ(engine.clock().frameCount(), 2 + 4 + 1 + 60);
 }
 
+TEST_F(Driver, KeysArePressedOrHeldThroughTheKeyQueue) {
+  ASSERT_EQ(Run("key Enter\nkey tab down\nframes 2\nkey Tab up\nkey 3\n"), 0) << output.str();
+  EXPECT_EQ(taker.seen, (std::vector<std::string>{"key Enter down @1", "key Enter up @2", "key Tab down @3",
+                                                  "key Tab up @6", "key 3 down @7", "key 3 up @8"}));
+}
+
 TEST_F(Driver, StopsAtTheFirstProblemNamingItsLine) {
   LogCapture log;
   struct Case {
@@ -103,6 +116,8 @@ TEST_F(Driver, StopsAtTheFirstProblemNamingItsLine) {
       {"scene Title\npress Canvas/Locked\n", "script line 2: \"Canvas/Locked\" did not take the press"},
       {"scene Title\nexpect component Canvas/Logo Clicker\n", "script line 2: expected a Clicker on \"Canvas/Logo\""},
       {"expect log never written\n", "expected a log line containing \"never written\""},
+      {"key Nope\n", "script line 1: no key is named \"Nope\""},
+      {"key Tab sideways\n", "script line 1: usage: key NAME [down|up]"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Run(c.script), 1) << c.script;

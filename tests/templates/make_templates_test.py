@@ -125,16 +125,28 @@ class TemplateShapes(unittest.TestCase):
 
     def test_a_close_up_popup_is_laid_out_in_canvas_pixels(self):
         popup = self.templates["spare900"]
-        self.assertEqual(popup["components"], [{"type": "RectTransform", "sizeDelta": [640, 640]},
+        self.assertEqual(popup["components"], [{"type": "RectTransform", "sizeDelta": [680, 680]},
                                                {"type": "UiImage", "sprite": "Sprite/popups#spare900"}])
         area = child(popup, "EventArea")
-        lid = child(area, "Lid")  # rect 20, 40, 200, 100: centre 120, 90 of 640 x 640, y up
+        lid = child(area, "Lid")  # rect 20, 40, 200, 100: centre 120, 90 of 680 x 680, y up
         self.assertEqual(component(lid, "RectTransform"),
-                         {"type": "RectTransform", "sizeDelta": [200, 100], "anchoredPosition": [-200, 230]})
+                         {"type": "RectTransform", "sizeDelta": [200, 100], "anchoredPosition": [-220, 250]})
         self.assertEqual(component(lid, "BoxCollider2D"), {"type": "BoxCollider2D", "size": [200, 100]})
         self.assertEqual(lid["layer"], "SparePopup")
         self.assertEqual(component(child(lid, "Object"), "UiImage"), {"type": "UiImage", "sprite": "Sprite/objects#object901a"})
         self.assertIs(child(area, "Key")["active"], False)
+
+    def test_a_node_may_carry_a_component_of_the_code(self):
+        lamps = child(self.templates["spare900"], "EventArea/Lamps")
+        self.assertEqual([c["type"] for c in lamps["components"]], ["RectTransform", "LampClue"])
+        self.assertEqual(component(lamps, "LampClue"),
+                         {"type": "LampClue", "first": "../Key/Object", "second": "../Tray"})
+        self.assertNotIn("children", lamps)
+
+    def test_a_container_drawn_with_the_item_inside_can_be_taken(self):
+        tray = child(self.templates["spare900"], "EventArea/Tray")
+        self.assertEqual(rules(tray), [{"eventType": "GET_ITEM", "eventId": "item101"}])
+        self.assertEqual(component(child(tray, "Object"), "UiImage")["sprite"], "Sprite/objects#object904a")
 
     def test_event_faders_go_where_key_events_fade(self):
         popup = self.templates["spare900"]
@@ -177,6 +189,8 @@ BAD_INPUTS = [
     ("design", "**bg_game09_01a — Shelf**", "**bg_game09_01a - Shelf**", ["bg_game09_01a", "no paragraph"]),
     ("design", "`Closed`, `Open`", "`Closed`, `Ajar`", ["item101", "suffix"]),
     ("design", "`DrawerItem` (under 3)", "`DrawerItem` (under 1)", ["bg_game09_01 / DrawerItem", "under node 1"]),
+    ("design", "`GET_ITEM item100` locks", "`GET_ITEM item101` locks", ["bg_game09_01 / DrawerItem", "the item taken"]),
+    ("design", "second=`Tray`", "second=`Tub`", ["spare900 / Lamps", "LampClue.second", "Tub"]),
     ("layout", "| `Desk` | 0, 0, 200, 100 | rect | `object900` |\n", "", ["LAYOUT.md", "bg_game09_01 / Desk", "no layout row"]),
     ("layout", "| `Shelf` |", "| `Lamp` | 0, 900, 100, 100 | rect | `object900` |\n| `Shelf` |",
      ["LAYOUT.md", "bg_game09_01 / Lamp", "without rules or picture"]),
@@ -197,6 +211,8 @@ BAD_INPUTS = [
      "| `Key` | 300, 300, 100, 100 | rect | `item100a` |\n| `Lid` | 20, 40, 200, 100 | rect | `object901a` |",
      ["spare900", "design's order"]),
     ("layout", "Open: `item101_open`", "Ajar: `item101_open`", ["item101", "state pictures"]),
+    ("layout", "| `Tray` | 450, 450, 150, 150 |", "| `Tray` | 530, 40, 150, 150 |", ["spare900 / Tray", "close button"]),
+    ("layout", "| `Lamps` | 0, 600, 80, 80 | — |", "| `Lamps` | 0, 600, 80, 80 | rect |", ["spare900 / Lamps", "collider"]),
 ]
 
 

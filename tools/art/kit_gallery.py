@@ -76,6 +76,43 @@ def letters(pic):
     pic.add(segment_digits("0123456789", 20, 200, 50, ghost=0.12))
 
 
+def perspective(pic):
+    """A room shell round its back wall, with the parts that stand in perspective."""
+    view = Perspective()
+    pic.add(room_shell(pic, (110, 86, 640, 640), view, paint=MOSS, floor=SLATE, seed="gallery"))
+    pic.add(glass_doors(pic, 456, 252, 148, 210, seed="gallery"))
+    pic.add(card_reader(pic, 342, 402, 46, 66))
+    pic.add(wall_clock(pic, 240, 200, 70, [ClockHand(0, 0.6, 14, INK),
+                                          ClockHand(120, 0.9, 8, SIGNAL.base)]))
+    pic.add(stairs_up(pic, view, 300, 420, 520, steps=14))
+    pic.add(table(pic, view, 60, 772, 300, 1.24, rim=5))
+    pic.add(strongbox(pic, view, 420, 820, 150, 70, depth=1.3, state="open"))
+    pic.add(toolbox(pic, view, 600, 860, 130, 60, depth=1.2))
+    pic.add(floor_drain(pic, [(420, 700), (560, 700), (600, 760), (400, 760)]))
+
+
+def morgue_things(pic):
+    """The small things and the freezer doors of the morgue."""
+    pic.add(rect(0, 0, pic.width, pic.height, fill=SLATE.base))
+    pic.add(freezer_door(pic, 20, 20, 150, 150, rust=0.8))
+    pic.add(freezer_open(pic, 230, 20, 150, 150))
+    pic.add(clock_opened(pic, 470, 95, 70, []))
+    pic.add(vial(pic, 580, 30, 40, 100))
+    pic.add(bottle(pic, 630, 20, 50, 110, liquid="#6f5a3a"))
+    pic.add(jar(pic, 690, 50, 50, 80))
+    pic.add(crowbar(pic, 40, 220, 260, angle=8))
+    pic.add(screwdriver(pic, 330, 210, 200, angle=-6))
+    pic.add(syringe(pic, 540, 210, 190, angle=4, filled=0.7))
+    pic.add(matchbox(pic, 30, 330, 120, 70, drawer=0.5))
+    pic.add(tag(pic, 180, 300, 70, 110, angle=6, string=(215, 280)))
+    pic.add(clipboard(pic, 270, 300, 120, 170))
+    for k in range(1, 7):
+        pic.add(dice_face(pic, 410 + (k - 1) % 3 * 56, 300 + (k - 1) // 3 * 56, 48, k,
+                          drawn=k % 2 == 0))
+    pic.add(hand(pic, 590, 290, 70, 84, "fist", arm_from=(625, 250)))
+    pic.add(hand(pic, 670, 290, 70, 84, "open", arm_from=(705, 250)))
+
+
 def outdoors(pic):
     pic.add(night_sky(pic, 420, seed="gallery"))
     pic.add(moon(pic, 560, 90, 30))
@@ -86,7 +123,8 @@ def outdoors(pic):
 
 SAMPLES = [("room", (750, 1000), room), ("things", (750, 500), things),
            ("shelves", (560, 500), shelves), ("letters", (620, 270), letters),
-           ("outdoors", (750, 500), outdoors)]
+           ("outdoors", (750, 500), outdoors), ("perspective", (750, 1000), perspective),
+           ("morgue things", (750, 500), morgue_things)]
 
 
 def main() -> int:

@@ -4,11 +4,17 @@ rectangles of kit.layout, to judge whether they read as one game. Build the cont
 
     mockup.py --content build/content --screen game --out /tmp/game.png
     mockup.py --content build/content --screen start --out /tmp/start.png
+    mockup.py --screen room --room bg_game01_01 --icons item009,item003 --out /tmp/morgue.png
+    mockup.py --screen closeup --room bg_game01_01 --popup spare001 --out /tmp/arm.png
+    mockup.py --screen game --room bg_game01_02 --item item001 --text "..." --out /tmp/key.png
 
-Screens: game (room, header, footer, item popup, remark), narration, start, confirm,
+Screens: game (room, header, footer, item popup, remark), room (the room alone, or with a
+message if --text), closeup (a close-up popup over the room), narration, start, confirm,
 curtain (shut).
 
-Pictures not drawn yet (the room, item icons) are stood in for by kit drawings.
+--room, --popup, --item and --icons show the built pictures of a view (composed from its
+template, as template_view.py does; --hide and --show switch its nodes), a close-up popup, an
+item popup picture and inventory icons; without them kit drawings stand in.
 """
 from __future__ import annotations
 
@@ -21,6 +27,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 
 from art_sources import render_png, use_kit  # noqa: E402
 from compose import document, label, picture  # noqa: E402
+import template_view  # noqa: E402
 
 use_kit(Path(__file__).resolve().parents[2] / "art")
 
@@ -71,10 +78,36 @@ def stand_ins(folder: Path) -> dict[str, Path]:
     return files
 
 
+def built_pictures(args, folder: Path) -> dict[str, Path]:
+    """The built pictures the options ask for, under the names the screens use."""
+    files = {}
+    if args.room:
+        layers = template_view.view_layers(args.content, args.room, template_view.names(args.hide),
+                                           template_view.names(args.show))
+        files["room"] = folder / "room_built.png"
+        files["room"].write_bytes(template_view.compose(template_view.VIEW_SIZE, layers))
+    if args.popup:
+        size, layers = template_view.popup_layers(args.content, args.popup,
+                                                  template_view.names(args.hide),
+                                                  template_view.names(args.show))
+        files["closeup"] = folder / "closeup_built.png"
+        files["closeup"].write_bytes(template_view.compose(size, layers))
+    if args.item:
+        size, layers = template_view.popup_layers(args.content, args.item)
+        files["key_picture"] = folder / "item_built.png"
+        body = [picture(layer.file, layer.x, layer.y, layer.w, layer.h) for layer in layers]
+        files["key_picture"].write_bytes(render_png(document(*size, body, background="none")))
+    icons = [item.strip() for item in (args.icons or "").split(",") if item.strip()]
+    for k, item in enumerate(icons):
+        files[f"icon{k}"] = args.content / "Sprite" / "items" / f"{item}i.png"
+    return files
+
+
 class Screen:
-    def __init__(self, content: Path, extra: dict[str, Path]):
+    def __init__(self, content: Path, extra: dict[str, Path], text: str | None = None):
         self.parts = content / "Sprite" / "parts"
         self.extra = extra
+        self.message = text
         self.body: list[str] = []
 
     def part(self, name: str, rect, opacity: float = 1.0) -> None:
@@ -85,9 +118,20 @@ class Screen:
 
     def text(self, text: str, rect, size: float, colour: str = "#e6ece4",
              weight: str = "normal") -> None:
+        """Centred in the rectangle, broken into lines that fit its width (roughly: the
+        mock-up's font is not the game's)."""
         x, y, w, h = rect
-        self.body.append(label(text, x + w / 2, y + h / 2 + size * 0.36, size, colour,
-                               weight=weight))
+        per_line = max(1, int(w / (size * 0.55)))
+        lines: list[str] = []
+        for word in text.split():
+            if lines and len(lines[-1]) + 1 + len(word) <= per_line:
+                lines[-1] += " " + word
+            else:
+                lines.append(word)
+        step = size * 1.3
+        top = y + h / 2 - step * (len(lines) - 1) / 2 + size * 0.36
+        for k, part in enumerate(lines):
+            self.body.append(label(part, x + w / 2, top + k * step, size, colour, weight=weight))
 
 
 def cell_rect(index: int):
@@ -104,7 +148,8 @@ def bars(s: Screen) -> None:
     s.part("bt_hint", layout.HINT_BUTTON)
     s.part("arrow_left", layout.ARROW_LEFT, opacity=0)
     s.part("arrow_right", layout.ARROW_RIGHT)
-    icons = ["key_icon", "note_icon"]
+    icons = sorted((name for name in s.extra if name.startswith("icon")),
+                   key=lambda name: int(name[4:])) or ["key_icon", "note_icon"]
     for i in range(layout.CELLS_VISIBLE):
         s.part("bg_item02" if i < len(icons) else "bg_item01", cell_rect(i))
         if i < len(icons):
@@ -126,7 +171,27 @@ def game_screen(s: Screen) -> None:
     s.image("key_picture", layout.ITEM_PICTURE_AT)
     s.part("bt_close", layout.CLOSE_BUTTON)
     s.part("bg_message", layout.MESSAGE_BOX)
-    s.text("You got the brass key.", layout.MESSAGE_TEXT, 28)
+    s.text(s.message or "You got the brass key.", layout.MESSAGE_TEXT, 28)
+
+
+def room_screen(s: Screen) -> None:
+    bars(s)
+    if s.message:
+        s.part("bg_message", layout.MESSAGE_BOX)
+        s.text(s.message, layout.MESSAGE_TEXT, 28)
+
+
+def closeup_screen(s: Screen) -> None:
+    bars(s)
+    x, y, w, h = layout.ROOM
+    s.body.append(f'<rect x="{x}" y="{y}" width="{w}" height="{h}" fill="#000" opacity="0.55"/>')
+    if "closeup" not in s.extra:
+        raise SystemExit("mockup: the closeup screen needs --popup SPARE_ID")
+    s.image("closeup", layout.CLOSEUP_AT)
+    s.part("bt_close", layout.CLOSE_BUTTON)
+    if s.message:
+        s.part("bg_message", layout.MESSAGE_BOX)
+        s.text(s.message, layout.MESSAGE_TEXT, 28)
 
 
 def narration_screen(s: Screen) -> None:
@@ -169,8 +234,9 @@ def curtain_screen(s: Screen) -> None:
     s.part("curtain_right", (750 - width, 0, width, height))
 
 
-SCREENS = {"game": game_screen, "narration": narration_screen, "start": start_screen,
-           "confirm": confirm_screen, "curtain": curtain_screen}
+SCREENS = {"game": game_screen, "room": room_screen, "closeup": closeup_screen,
+           "narration": narration_screen, "start": start_screen, "confirm": confirm_screen,
+           "curtain": curtain_screen}
 
 
 def main() -> int:
@@ -178,9 +244,18 @@ def main() -> int:
     parser.add_argument("--content", type=Path, default=Path("build/content"))
     parser.add_argument("--screen", choices=sorted(SCREENS), default="game")
     parser.add_argument("--out", type=Path, required=True)
+    parser.add_argument("--room", help="a built view to show as the room")
+    parser.add_argument("--hide", default="", help="the room's or popup's nodes to hide")
+    parser.add_argument("--show", default="", help="the room's or popup's nodes to show")
+    parser.add_argument("--popup", help="a built close-up popup (the closeup screen)")
+    parser.add_argument("--item", help="a built item popup picture (the game screen)")
+    parser.add_argument("--icons", help="built inventory icons, comma-separated item ids")
+    parser.add_argument("--text", help="the message shown")
     args = parser.parse_args()
     with tempfile.TemporaryDirectory() as folder:
-        screen = Screen(args.content, stand_ins(Path(folder)))
+        pictures = stand_ins(Path(folder))
+        pictures.update(built_pictures(args, Path(folder)))
+        screen = Screen(args.content, pictures, args.text)
         SCREENS[args.screen](screen)
         args.out.write_bytes(render_png(document(750, 1334, screen.body)))
     print(f"{args.out}: the {args.screen} screen")

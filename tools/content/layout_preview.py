@@ -50,7 +50,8 @@ def screen_svg(screen: PlacedScreen) -> str:
     corners: dict[tuple[int, int], int] = {}
     for placed in screen.nodes:
         node, rect, collider = placed.design, placed.row.rect, placed.row.collider
-        kind = "picture only" if node.picture_only else "touch area" if node.touch_area else "picture"
+        kind = ("touch area" if node.touch_area else "picture" if node.picture and not node.picture_only
+                else "picture only")
         out.append(_rect(rect, COLOURS[kind], fill_opacity=0.18, dash="4 4" if node.touch_area else None))
         if collider and (node.touch_point or collider != rect):
             colour = COLOURS["touch point" if node.touch_point else "collider"]

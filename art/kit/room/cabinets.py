@@ -1,10 +1,12 @@
-"""Drawer fronts and the cabinets they sit in."""
+"""Drawer fronts, glazed doors and the cabinets they sit in."""
 from __future__ import annotations
 
+from ..noise import rng
 from ..paint import linear
 from ..palette import CHROME, ENAMEL, INK, Tone
 from ..style import LINE_FINE, TOP_LEFT, form, ink
-from ..svg import El, Picture, circle, group, path, rect
+from ..svg import El, Picture, circle, group, path, polygon, rect
+from ..things.glassware import bottle, jar, vial
 
 
 def drawer_front(pic: Picture, x: float, y: float, w: float, h: float, tone: Tone = ENAMEL,
@@ -80,4 +82,48 @@ def cabinet(pic: Picture, x: float, y: float, w: float, h: float, rows: int = 3,
     for k in range(rows):
         out.add(drawer_front(pic, x + gap, inner_y + k * (row_h + gap), w - 2 * gap, row_h, tone,
                              handle, light=light))
+    return out
+
+
+def glass_doors(pic: Picture, x: float, y: float, w: float, h: float, shelves: int = 2,
+                tone: Tone = ENAMEL, seed: int | str = 1, light=TOP_LEFT) -> El:
+    """A pair of glazed doors in the rectangle with the cabinet's dark inside behind them:
+    shelves of bottles, jars and vials, dusty glass with a streak of reflection."""
+    r = rng(seed)
+    out = group(rect(x, y, w, h, fill=INK))
+    out.add(rect(x, y, w, h, fill=linear(pic, 0, y, 0, y + h,
+                                         [(0, tone.shadow, 0.25), (1, tone.shadow, 0.1)])))
+    step = h / (shelves + 1)
+    for k in range(1, shelves + 2):
+        sy = y + step * k - 6
+        if k <= shelves:
+            out.add(rect(x + 2, sy, w - 4, 5, fill=tone.shadow, **ink(LINE_FINE * 0.6)))
+        cx = x + 8
+        while cx < x + w - 18:
+            kind = r.random()
+            if kind < 0.35:
+                bw, bh = r.uniform(12, 18), r.uniform(30, step * 0.7)
+                out.add(bottle(pic, cx, sy - bh, bw, bh, liquid=r.choice(
+                    ["#6f5a3a", "#5d7467", None]), level=r.uniform(0.2, 0.7), line=1.2))
+            elif kind < 0.6:
+                bw, bh = r.uniform(20, 30), r.uniform(22, step * 0.55)
+                out.add(jar(pic, cx, sy - bh, bw, bh, line=1.4))
+            else:
+                bw, bh = r.uniform(7, 10), r.uniform(16, 24)
+                out.add(vial(pic, cx, sy - bh, bw, bh, label=None, line=1))
+            cx += bw + r.uniform(3, 9)
+    # Two glazed leaves in their frames, the glass dusty, a streak of the light across it.
+    leaf_w = w / 2
+    for k in range(2):
+        lx = x + k * leaf_w
+        out.add(rect(lx, y, leaf_w, h, fill=tone.light, opacity=0.08))
+        out.add(polygon([(lx + leaf_w * 0.15, y + h), (lx + leaf_w * 0.55, y),
+                         (lx + leaf_w * 0.75, y), (lx + leaf_w * 0.35, y + h)],
+                        fill="#ffffff", opacity=0.06))
+        out.add(rect(lx, y, leaf_w, h, fill="none", stroke=tone.base, stroke_width=7))
+        out.add(rect(lx - 3.5, y - 3.5, leaf_w + 7, h + 7, fill="none", **ink(LINE_FINE)))
+        out.add(rect(lx + 3.5, y + 3.5, leaf_w - 7, h - 7, fill="none", **ink(LINE_FINE * 0.8)))
+    for hx in (x + leaf_w - 9, x + leaf_w + 5):
+        out.add(form(pic, rect(hx, y + h * 0.45, 4, h * 0.12, r=2), CHROME, light=light,
+                     shadow=1.5, highlight=1, line=LINE_FINE * 0.8))
     return out

@@ -1,5 +1,6 @@
-"""The item popup's frame: a viewing box the item's picture lies in, ordinary or glowing for a
-newly obtained item. The frame goes beneath the picture: its window is the picture's backdrop."""
+"""The popups' frames. The item popup's: a viewing box the item's picture lies in, ordinary or
+glowing for a newly obtained item; it goes beneath the picture, its window the picture's
+backdrop. The close-up popup's: a bezel drawn over the edges of the close-up's own picture."""
 from __future__ import annotations
 
 from ..filters import blur, glow, grain, recess
@@ -45,4 +46,28 @@ def item_frame(pic: Picture, metal: Tone = STEEL,
         for fx, fy, size in ((0.06, 0.06, 40), (0.95, 0.07, 30), (0.05, 0.93, 28),
                              (0.94, 0.94, 42)):
             out.add(sparkle_star(pic, w * fx, h * fy, size))
+    return out
+
+
+CLOSEUP_BEZEL = 16    # the close-up frame's width: the picture's scene lies inside it
+
+
+def closeup_frame(pic: Picture, metal: Tone = STEEL) -> El:
+    """The bezel round a close-up popup's picture, drawn over its scene's edges: a steel rim
+    like the item popup's frame, a dark lip into the picture, a brass piece on each corner
+    (the one under the close button is decoration only: nothing to tap lies there)."""
+    w, h = pic.width, pic.height
+    b = CLOSEUP_BEZEL
+    ring = (f"M0 0 H{w} V{h} H0 Z M{b} {b} V{h - b} H{w - b} V{b} Z")
+    out = group(El("path", d=ring, fill_rule="evenodd", fill=linear(
+        pic, 0, 0, 0, h, [(0, metal.light), (0.4, metal.base), (1, metal.shadow)])))
+    out.add(rect(b, b, w - 2 * b, h - 2 * b, fill="none", **ink(3)))
+    out.add(rect(b + 3, b + 3, w - 2 * b - 6, h - 2 * b - 6, fill="none", stroke="#000000",
+                 stroke_width=4, opacity=0.35))
+    out.add(rect(1.5, 1.5, w - 3, h - 3, r=4, fill="none", **ink(3)))
+    out.add(rect(4, 4, w - 8, h - 8, r=3, fill="none", stroke="#ffffff", stroke_width=1.2,
+                 opacity=0.25))
+    for sx, sy in ((1, 1), (-1, 1), (1, -1), (-1, -1)):
+        out.add(corner_piece(pic, 0 if sx > 0 else w, 0 if sy > 0 else h, sx, sy, arm=64,
+                             width=26))
     return out

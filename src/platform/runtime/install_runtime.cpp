@@ -2,6 +2,7 @@
 #include "platform/engine/engine.h"
 #include "platform/input/gesture_service.h"
 #include "platform/input/input_system.h"
+#include "platform/input/key_event.h"
 #include "platform/input/pointer_event.h"
 #include "platform/input/ui_pointer_dispatcher.h"
 #include "platform/physics/physics_world.h"
@@ -58,11 +59,12 @@ void InstallRuntime(Engine& engine, RuntimeServices services) {
   engine.AddService<Leaderboard>(pick(services.leaderboard, defaults.leaderboard));
 
   InputQueue& queue = engine.AddService(std::make_unique<InputQueue>());
+  KeyQueue& keys = engine.AddService(std::make_unique<KeyQueue>());
   GestureService& gestures = engine.AddService(std::make_unique<GestureService>());
   CanvasRegistry& canvases = engine.AddService(std::make_unique<CanvasRegistry>());
   UiPointerDispatcher& ui = engine.AddService(std::make_unique<UiPointerDispatcher>(canvases));
   engine.AddService(std::make_unique<PhysicsWorld2D>(engine.registry().layers(), canvases));
-  InputSystem& input = engine.AddService(std::make_unique<InputSystem>(queue, ui, gestures, app));
+  InputSystem& input = engine.AddService(std::make_unique<InputSystem>(queue, keys, ui, gestures, app));
   SequenceRunner& sequences = engine.AddService(std::make_unique<SequenceRunner>(engine));
   TweenService& tweens = engine.AddService(std::make_unique<TweenService>(engine));
 

@@ -41,7 +41,7 @@ struct RuntimeServices {
 };
 
 // Registers the runtime's components and adds its services and frame systems to the engine:
-// InputQueue, GestureService, UiPointerDispatcher and the input system (FramePhase::Input),
+// InputQueue, KeyQueue, GestureService, UiPointerDispatcher and the input system (FramePhase::Input),
 // SequenceRunner (Sequences), TweenService (Tweens), CanvasRegistry with the layout pass and
 // the desktop ads' countdowns (Late), PhysicsWorld2D, and the services given (defaults of
 // RuntimeServices::ForTests for any left empty). Call once per engine, before building scenes.

@@ -30,6 +30,14 @@ class Rule:
 
 
 @dataclass
+class Component:
+    """A component of the game's code that a node carries, with its node-reference fields
+    (paths relative to the EventArea, like the linked objects of rules)."""
+    type: str
+    fields: dict[str, str]
+
+
+@dataclass
 class Node:
     number: int
     name: str
@@ -40,6 +48,7 @@ class Node:
     under: int | None = None
     transparent: bool = False
     inactive: bool = False
+    component: Component | None = None
     rules: list[Rule] = field(default_factory=list)
 
 
@@ -93,6 +102,7 @@ NODE_FIELDS = {
     "touch_area": re.compile(r"touch area"),
     "transparent": re.compile(r"transparent in the template"),
     "inactive": re.compile(r"inactive in the template"),
+    "carries": re.compile(r"carries `[A-Za-z]\w*`(?:\s*,?\s*[a-z]\w*=`[^`]*`)*"),
     "rules": re.compile(r"Rules:"),
 }
 UNDER = re.compile(r"\(under (\d+)\)")
@@ -181,7 +191,8 @@ class Reader:
                     touch_point="touch_point" in found, picture_only="picture_only" in found,
                     touch_area="touch_area" in found,
                     transparent=bool(NODE_FIELDS["transparent"].search(text)),
-                    inactive=bool(NODE_FIELDS["inactive"].search(text)))
+                    inactive=bool(NODE_FIELDS["inactive"].search(text)),
+                    component=_component(found.get("carries")))
         if not LEFTOVER.fullmatch(rest):
             self.problem(name, f"cannot read \"{_visible(rest)}\"")
         return node
@@ -209,6 +220,13 @@ class Reader:
     def _expect_number(self, node: str | None, what: str, expected: int, number: int) -> None:
         if number != expected:
             self.problem(node, f"{what} numbered {number} where {expected} was expected")
+
+
+def _component(text: str | None) -> Component | None:
+    """`carries `Type` field=`path` ...` as a component, or None."""
+    if not text:
+        return None
+    return Component(re.search(r"`([^`]+)`", text)[1], dict(re.findall(r"([a-z]\w*)=`([^`]*)`", text)))
 
 
 def _kind(head: str) -> str | None:

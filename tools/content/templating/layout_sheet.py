@@ -8,7 +8,7 @@ from dataclasses import dataclass, field
 
 from .problems import LAYOUT_FILE, Problems
 
-SCREEN_SIZE = {"view": (750, 1000), "popup": (640, 640), "item": (480, 480)}
+SCREEN_SIZE = {"view": (750, 1000), "popup": (680, 680), "item": (480, 480)}
 
 
 @dataclass(frozen=True)
@@ -28,6 +28,10 @@ class Rect:
 
     def inside(self, width: int, height: int) -> bool:
         return self.x >= 0 and self.y >= 0 and self.x + self.w <= width and self.y + self.h <= height
+
+
+# The close button of the popups sits over this corner of a close-up popup's picture.
+CLOSE_BUTTON_CORNER = Rect(580, 0, 100, 100)
 
 
 @dataclass

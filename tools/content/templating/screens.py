@@ -7,7 +7,7 @@ from dataclasses import dataclass, field
 from itertools import combinations
 
 from .design_rules import Design, Node, Rule
-from .layout_sheet import Layout, Row, Sheet
+from .layout_sheet import CLOSE_BUTTON_CORNER, Layout, Row, Sheet
 from .problems import DESIGN_FILE, LAYOUT_FILE, Problems
 
 MIN_COLLIDER = 96
@@ -124,14 +124,21 @@ class NodeChecks:
     def node(self, node: Node, row: Row) -> None:
         name, has_rules = node.name, bool(node.rules)
         width, height = self.sheet.size
-        if node.picture_only and has_rules:
-            self.problem(name, "is \"picture only\" but has rules")
-        if not node.picture_only and not has_rules:
+        # A node that only carries a component of the code has no picture, rules or collider.
+        code_only = node.component is not None and not node.picture and not node.touch_area
+        untouchable = node.picture_only or code_only
+        if untouchable and has_rules:
+            self.problem(name, "is \"picture only\" or only carries a component, but has rules")
+        if not untouchable and not has_rules:
             self.problem(name, "has no rules and is not \"picture only\"")
-        if node.touch_area == bool(node.picture):
+        if node.touch_area == bool(node.picture) and not code_only:
             self.problem(name, "a touch area has no picture; every other node has an Object picture")
-        if (row.collider is None) != node.picture_only:
-            self.problem(name, "the collider must be — exactly for a \"picture only\" node", LAYOUT_FILE)
+        if (row.collider is None) != untouchable:
+            self.problem(name, "the collider must be — exactly for a \"picture only\" node "
+                               "and one that only carries a component", LAYOUT_FILE)
+        if self.sheet.kind == "popup" and row.collider and row.collider.overlaps(CLOSE_BUTTON_CORNER):
+            self.problem(name, "the collider reaches into the top-right 100 x 100, where the close button sits",
+                         LAYOUT_FILE)
         if row.pictures[:1] != ([node.picture] if node.picture else []):
             self.problem(name, f"the first picture must be the design's Object picture "
                                f"`{node.picture or '—'}`, not `{(row.pictures or ['—'])[0]}`", LAYOUT_FILE)
@@ -152,6 +159,10 @@ class NodeChecks:
         for rule in node.rules:
             check_rule(rule, self.sheet.kind, self.design, lambda text: self.problem(name, text))
             self.rule_on_node(node, rule)
+        if node.component:
+            for key, path in node.component.fields.items():
+                if not self.leads_to_node(path):
+                    self.problem(name, f"{node.component.type}.{key}: the path `{path}` leads to no node")
 
     def picture_name(self, name: str, picture: str) -> None:
         known = self.design.ids.get("objects", set()) | self.design.ids.get("items", set())
@@ -162,15 +173,22 @@ class NodeChecks:
             self.problem(name, f"picture `{picture}` is not exactly an object or item id")
 
     def rule_on_node(self, node: Node, rule: Rule) -> None:
-        if rule.kind == "GET_ITEM" and re.sub(r"a$", "", node.picture) != rule.id:
+        # The thing taken is the item's own picture, or a container drawn with it inside.
+        shown = re.sub(r"a$", "", node.picture)
+        if rule.kind == "GET_ITEM" and shown != rule.id and shown not in self.design.ids.get("objects", set()):
             self.problem(node.name, f"GET_ITEM {rule.id}: the Object picture must show the item taken")
         for path in filter(None, rule.linked):
-            target, _, child = path.partition("/")
-            linked = self.nodes.get(target)
-            children = {"": True, "Object": bool(linked and linked.picture),
-                        "TouchPoint": bool(linked and linked.touch_point)}
-            if linked is None or not children.get(child, False):
+            if not self.leads_to_node(path):
                 self.problem(node.name, f"{rule.kind} {rule.id}: the linked path `{path}` leads to no node")
+
+    def leads_to_node(self, path: str) -> bool:
+        """Whether a path relative to the EventArea ("Node", "Node/Object", "Node/TouchPoint")
+        names a node this screen has."""
+        target, _, child = path.partition("/")
+        linked = self.nodes.get(target)
+        children = {"": True, "Object": bool(linked and linked.picture),
+                    "TouchPoint": bool(linked and linked.touch_point)}
+        return linked is not None and children.get(child, False)
 
     def overlaps(self, placed: list[PlacedNode]) -> None:
         def above(node: Node):

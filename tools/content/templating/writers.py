@@ -84,6 +84,10 @@ def _event_node(placed: PlacedNode, space) -> dict:
     components = []
     if design.rules:
         components.append(touch_event(design.rules))
+    if design.component:
+        # Its node references start at the EventArea, like the rules' linked objects.
+        components.append({"type": design.component.type,
+                           **{key: "../" + path for key, path in design.component.fields.items()}})
     if collider and not design.touch_point:
         components.append(space.collider(collider, rect))
     children = []

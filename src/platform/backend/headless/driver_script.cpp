@@ -14,6 +14,7 @@
 #include "platform/core/log.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/screen_projection.h"
+#include "platform/input/key_event.h"
 #include "platform/input/pointer_event.h"
 #include "platform/scene/node.h"
 #include "platform/scene/pressable.h"
@@ -112,6 +113,27 @@ class Driver {
     return {};
   }
 
+  // "key NAME": down, a frame, up, a frame, as a quick press; "key NAME down" and "key NAME up"
+  // hold and release it, each followed by a frame.
+  std::string PressKey(const std::vector<std::string>& w) {
+    const bool oneWay = w.size() == 3 && (w[2] == "down" || w[2] == "up");
+    if (w.size() != 2 && !oneWay) return Usage("key NAME [down|up]");
+    const std::optional<Key> key = KeyFromName(w[1]);
+    if (!key) return "no key is named \"" + w[1] + "\"";
+    auto* keys = engine_.FindService<KeyQueue>();
+    if (!keys) return "key needs a KeyQueue service in the engine";
+    if (oneWay) {
+      keys->Push({*key, w[2] == "down"});
+      runner_.RunFrames(1);
+      return {};
+    }
+    keys->Push({*key, true});
+    runner_.RunFrames(1);
+    keys->Push({*key, false});
+    runner_.RunFrames(1);
+    return {};
+  }
+
   std::string Usage(const char* usage) const { return std::string("usage: ") + usage; }
 
   std::string RunCommand(const std::vector<std::string>& w, const std::string& line) {
@@ -157,6 +179,7 @@ class Driver {
       if (!node->activeInHierarchy()) return "\"" + w[1] + "\" is not active";
       return Tap(ScreenPointOf(*node));
     }
+    if (command == "key") return PressKey(w);
     if (command == "press") {
       if (w.size() != 2) return Usage("press PATH");
       Node* node = FindNode(w[1]);

@@ -1,0 +1,9 @@
+"""The four-handed clock, its face shut, every hand upright (hidden once it opens)."""
+from kit.views.bg_game01_02 import FINISH, scene
+
+AT = (440, 130)
+SIZE = (180, 180)
+
+
+def draw(pic):
+    pic.add(FINISH.object(pic, AT, scene(pic, clock_state="closed")))
