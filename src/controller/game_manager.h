@@ -18,6 +18,7 @@
 #include "platform/input/gesture_service.h"
 #include "platform/scene/ref.h"
 #include "platform/scene/single_instance.h"
+#include "platform/services/ad_services.h"
 #include "platform/time/sequence.h"
 
 namespace velmora::platform {
@@ -261,6 +262,23 @@ class GameManager : public platform::SingleInstance<GameManager>, public platfor
   void ClosePopupDialogStory(const std::string& storyId);
   void GoEnding();
 
+  // Advertising (frontend/advertising_control.cpp).
+  bool HeaderAdBootFlag = false;
+  bool FooterAdAreaBootFlag = false;
+  bool MenuAdAreaBootFlag = false;
+  std::unique_ptr<platform::BannerAd> bannerView1;
+  std::unique_ptr<platform::BannerAd> bannerView2;
+  void RefreshAdView();
+  void CloseAllAdView();
+
+  // Share, review, the maker's pages and the report mail (frontend/outside_buttons.cpp).
+  void ButtonClickForShare();
+  void ButtonClickForReview();
+  void ButtonClickForPR();
+  void ButtonClickForMoreApps();
+  void ButtonClickForReport();
+  void Share(const std::string& text, const std::string& url, const std::string& streamAssetsImagePath);
+
  protected:
   void Awake() override;
   void Start() override;
@@ -296,6 +314,10 @@ class GameManager : public platform::SingleInstance<GameManager>, public platfor
   void EndActionRecord(const ActionItem& record);
   bool PopupSceneReady(const platform::Ref<platform::Node>& dialog) const;
   void ClosePopupArea();
+  void DisableInterstitialInDebugMode();
+  void SetUpBanners();
+  void TurnAdvertisingOff();
+  void UpdateInterstitialCountdown(float deltaTime);
 };
 
 }  // namespace velmora

@@ -15,6 +15,8 @@
 #include "data/tables/hint_items.h"
 #include "effects/fade_controller.h"
 #include "frontend/bgm_manager.h"
+#include "frontend/title_handoff.h"
+#include "hints_story/hint_dialog/select_hint_controller.h"
 #include "platform/core/log.h"
 #include "platform/engine/engine.h"
 #include "platform/render/animator.h"
@@ -92,6 +94,7 @@ void GameManager::SetFlag(std::string_view key, bool value) {
 }
 
 void GameManager::Awake() {
+  DisableInterstitialInDebugMode();
   mainCamera = platform::Camera::Main(engine());
   if (platform::Node* curtainNode = engine().FindDeep("Curtain")) {
     curtain = curtainNode->GetComponent<platform::Animator>();
@@ -108,6 +111,13 @@ void GameManager::Awake() {
 void GameManager::Start() {
   if (BgmManager* bgm = BgmManager::Instance()) bgm->PlayImmediately("bgm_main");
   SetMusicVolume(SoundOff() || DebugSoundOff ? 0.0f : 1.0f);
+  SetUpBanners();
+  // The player chose Start or Continue on the title screen: into the game view, as the start
+  // menu's Continue goes (a start-over was done on the title).
+  if (TitleHandoff::TakeGameViewRequest()) {
+    ButtonAction(INDEX_FOR_VIEW_SELECT_BUTTON1);
+    StartProcess();
+  }
 }
 
 void GameManager::LoadProcess() {
@@ -199,6 +209,12 @@ void GameManager::BuildNewGame() {
   // move is continued, not begun again.
   SaveRoomManagerItem();
   saveData.hintDatas = HintItems::hintItems;
+  if (SelectHintController* hints = SelectHintController::Of(Live(HintDialog))) {
+    hints->ButtonClickForBack();
+    hints->ResetScrollPositionForParentList();
+    hints->ResetScrollPositionForParentDetail();
+    hints->ResetUnlockDataForParentList();
+  }
   if (AutoSave) SaveProcessAtFirst();
   RefreshItemListDisplay(true, false, nullptr);
   RefreshMoveButtons();
@@ -258,6 +274,7 @@ void GameManager::Update() {
   const float deltaTime = engine().clock().deltaTime();
   UpdateTouchPause(deltaTime);
   UpdateButtonAction(deltaTime);
+  UpdateInterstitialCountdown(deltaTime);
   if (engine().Service<platform::AppServices>().backKeyDown() && IsShown(topView)) ButtonClickForFinish();
 }
 
@@ -304,6 +321,7 @@ void GameManager::ReturnToStartMenu() {
   Show(MenuDialog, false);
   Show(HintDialog, false);
   Show(EndingDialog, false);
+  RefreshAdView();
   if (BgmManager* bgm = BgmManager::Instance()) bgm->PlayImmediately("bgm_main");
   if (auto* animator = Live(curtain)) animator->Play("CurtainOpen");
 }
@@ -321,6 +339,7 @@ void GameManager::EnterGameView() {
   Show(HeaderAdArea, true);
   Show(FooterAdArea, true);
   RefreshMoveButtons();
+  RefreshAdView();
   if (BgmManager* bgm = BgmManager::Instance()) bgm->PlayImmediately("bgm_game01");
   if (auto* animator = Live(curtain)) animator->Play("CurtainOpen");
   ResetInventoryScroll();

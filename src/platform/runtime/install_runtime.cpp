@@ -10,6 +10,7 @@
 #include "platform/services/desktop_ads.h"
 #include "platform/services/desktop_app_services.h"
 #include "platform/services/desktop_share.h"
+#include "platform/services/local_leaderboard.h"
 #include "platform/services/doubles/fake_app_services.h"
 #include "platform/services/doubles/scripted_services.h"
 #include "platform/storage/file_preference_store.h"
@@ -24,12 +25,13 @@ namespace velmora::platform {
 RuntimeServices RuntimeServices::Desktop() {
   RuntimeServices services;
   auto app = std::make_unique<DesktopAppServices>();
-  services.share = std::make_unique<DesktopShareService>(*app);
+  services.share = std::make_unique<DesktopShareService>(*app, PersistentDataDir() / "share");
   services.app = std::move(app);
   services.mixer = std::make_unique<RecordingMixer>();
   services.preferences = std::make_unique<FilePreferenceStore>(ConfigDir() / FilePreferenceStore::kDefaultFileName);
-  services.ads = std::make_unique<DesktopAdServices>();
-  services.leaderboard = std::make_unique<OfflineLeaderboard>();
+  // No advert to watch at a computer: a rewarded video rewards as soon as it is shown.
+  services.ads = std::make_unique<DesktopAdServices>(DesktopAdServices::Settings{.loadSeconds = 0.5f, .watchSeconds = 0.0f});
+  services.leaderboard = std::make_unique<LocalLeaderboard>(PersistentDataDir() / "leaderboard.json");
   return services;
 }
 

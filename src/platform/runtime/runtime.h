@@ -31,7 +31,8 @@ struct RuntimeServices {
 
   // Desktop services: DesktopAppServices, the file preference store in the config directory
   // (CurrentUserDirs() at the time of the call: set folders from the command line first),
-  // desktop ads, clipboard sharing, an offline leaderboard, and a silent RecordingMixer
+  // desktop ads (rewarded videos reward at once), sharing into the data folder and the
+  // clipboard, a leaderboard kept in the data folder, and a silent RecordingMixer
   // until the backend brings a real mixer.
   static RuntimeServices Desktop();
   // Test services: FakeAppServices, MemoryPreferenceStore, RecordingMixer, ScriptedAdServices,

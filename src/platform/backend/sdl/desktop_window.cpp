@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <ctime>
+#include <utility>
 
 #include "platform/backend/sdl/frame_pacer.h"
 #include "platform/backend/sdl/image_file.h"
@@ -112,7 +113,7 @@ WindowPlacement DesktopWindow::placement() const {
   return {windowed_, (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0};
 }
 
-void DesktopWindow::SaveScreenshot(const std::filesystem::path& dir) {
+void DesktopWindow::SaveScreenshot(const std::filesystem::path& file) {
   // The picture is the design screen at its own size, whatever the window's.
   SurfacePtr picture = MakeRgbaSurface(static_cast<int>(kDesignScreenWidth), static_cast<int>(kDesignScreenHeight));
   if (!picture) return;
@@ -128,8 +129,7 @@ void DesktopWindow::SaveScreenshot(const std::filesystem::path& dir) {
   SDL_SetSurfaceBlendMode(window.get(), SDL_BLENDMODE_NONE);
   SDL_BlitScaled(window.get(), nullptr, picture.get(), nullptr);
   std::error_code ec;
-  std::filesystem::create_directories(dir, ec);
-  const std::filesystem::path file = ScreenshotPath(dir);
+  std::filesystem::create_directories(file.parent_path(), ec);
   if (IMG_SavePNG(picture.get(), file.c_str()) != 0) {
     LogWarning("screenshot: cannot write " + file.string() + ": " + IMG_GetError());
     return;
@@ -293,10 +293,11 @@ void DesktopWindow::Present(Engine& engine, const WindowRunOptions& options, Loo
     state.redraw = true;
     return;
   }
-  if (state.screenshotWanted || state.redraw) graphics_->ForgetDrawnFrame();
+  if (state.screenshotWanted || !captureFile_.empty() || state.redraw) graphics_->ForgetDrawnFrame();
   if (graphics_->PrepareFrame(engine, OutputLetterbox())) {
     graphics_->DrawPreparedFrame();
-    if (state.screenshotWanted) SaveScreenshot(options.screenshotDir);
+    if (state.screenshotWanted) SaveScreenshot(ScreenshotPath(options.screenshotDir));
+    if (!captureFile_.empty()) SaveScreenshot(std::exchange(captureFile_, {}));
     SDL_RenderPresent(renderer_.get());
     ++counts.presented;
   }

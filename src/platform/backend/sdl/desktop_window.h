@@ -100,6 +100,10 @@ class DesktopWindow {
   // and have its services (InputQueue and KeyQueue among them).
   FrameCounts Run(Engine& engine, AppServices& services, InputQueue& input, const WindowRunOptions& options);
 
+  // Saves the next frame drawn (drawn even if nothing changed) as a PNG picture of the design
+  // screen into `file`, replacing it.
+  void CaptureNextFrame(std::filesystem::path file) { captureFile_ = std::move(file); }
+
  private:
   struct LoopState;
 
@@ -112,13 +116,14 @@ class DesktopWindow {
   int RefreshRate() const;
   void ToggleFullscreen();
   void RememberWindowedGeometry();
-  void SaveScreenshot(const std::filesystem::path& dir);
+  void SaveScreenshot(const std::filesystem::path& file);
   Letterbox OutputLetterbox() const;
 
   WindowPtr window_;
   RendererPtr renderer_;
   std::unique_ptr<SdlGraphics> graphics_;
   WindowGeometry windowed_;
+  std::filesystem::path captureFile_;
 };
 
 // A file name for a screenshot taken now: "velmora-YYYYMMDD-HHMMSS.png", with "-2", "-3" ...
