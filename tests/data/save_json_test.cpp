@@ -148,7 +148,7 @@ TEST(SaveJson, TextThatIsNotJsonFails) {
 
 TEST(SaveJson, TextsAndNumbersAreWrittenAsTheJsonLibraryWritesThem) {
   const std::string texts[] = {"plain", "quote \" and back\\slash", "tab\tline\ncr\r\b\f",
-                               std::string("nul\0and\x01\x1f", 11), "del\x7f", "鍵と「箱」"};
+                               std::string("nul\0and\x01\x1f", 9), "del\x7f", "鍵と「箱」"};
   const int counts[] = {0, -5, 2147483647, -2147483647 - 1};
   for (const std::string& text : texts) {
     for (const int count : counts) {
