@@ -139,7 +139,7 @@ TEST(SaveJson, AMemberOfTheWrongTypeFailsTheWholeState) {
 
 TEST(SaveJson, TextThatIsNotJsonFails) {
   for (const char* text :
-       {"", "{", "{\"saved\":true", "{\"saved\":tru}", "\xff\xfe{}", "{\"a\":\"\xc3\x28\"}"}) {
+       {"", "{", "{\"saved\":true", "{\"saved\":tru}", "\xff\xfe{}", "{\"saved\":", "{\"saved\":[1,}"}) {
     std::string error;
     EXPECT_FALSE(SaveDataFromJsonText(text, &error)) << text;
     EXPECT_FALSE(error.empty());
@@ -166,6 +166,18 @@ TEST(SaveJson, TextsAndNumbersAreWrittenAsTheJsonLibraryWritesThem) {
       EXPECT_EQ(read->itemDatas[0].keyCount, count);
     }
   }
+}
+
+// The map text form's reader repairs its texts the same way, so a hand edit that cuts a character
+// in two costs that character, not the save.
+TEST(SaveJson, IllFormedUtf8ReadsAsReplacementCharacters) {
+  const std::optional<SaveData> read = SaveDataFromJsonText(
+      "{\"itemDatas\":[{\"keyId\":\"item001\",\"keyNameJP\":\"\xe9\x8d\\u3068\xe7\xae\xb1\xff\"}],"
+      "\"note\":\"\xc3\x28\",\"saved\":true}",
+      nullptr);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->itemDatas[0].keyNameJP, "\xEF\xBF\xBD\u3068箱\xEF\xBF\xBD");
+  EXPECT_TRUE(read->saved);
 }
 
 TEST(SaveJson, TextsThatAreNotUtf8DoNotFailTheSave) {

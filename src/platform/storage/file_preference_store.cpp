@@ -53,6 +53,7 @@ FilePreferenceStore::~FilePreferenceStore() {
 }
 
 void FilePreferenceStore::Load() {
+  RemoveStaleTemporaryFiles(file_);
   std::error_code ec;
   if (!std::filesystem::exists(file_, ec)) return;
   const std::optional<std::string> text = ReadWholeFile(file_);
