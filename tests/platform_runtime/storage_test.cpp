@@ -184,6 +184,8 @@ INSTANTIATE_TEST_SUITE_P(Table, CorruptPreferences,
                                            CorruptCase{"Binary", "\x01\x02\xff\xfe", {}},
                                            CorruptCase{"NotAnObject", "[1, 2, 3]", {}},
                                            CorruptCase{"OneOddValue", "{\"SOUND\": 1, \"List\": [1], \"N\": null}",
+                                                       {{"SOUND", 1}}},
+                                           CorruptCase{"NumberBeyondAFloat", "{\"SOUND\": 1, \"Far\": 1e39}",
                                                        {{"SOUND", 1}}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
