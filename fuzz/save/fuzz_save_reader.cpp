@@ -54,9 +54,9 @@ void CheckStringsAreWrittenAsTheLibraryWritesThem(const nlohmann::ordered_json& 
 }
 
 // The library's ordered objects, and the tree ParseJson builds for the save tool, look every
-// member up among the ones before it; beyond this size the comparison would only measure that.
-// The save's own reader takes every size.
-constexpr std::size_t kLargestCompared = 1 << 20;
+// member up among the ones before it: a text of some thousand members takes them seconds, which
+// the comparison would only measure. The save's own reader takes every size.
+constexpr std::size_t kLargestCompared = 16 * 1024;
 
 void CheckJsonAgreesWithTheLibrary(std::string_view bytes) {
   if (bytes.size() > kLargestCompared) return;
