@@ -12,8 +12,6 @@
 namespace velmora {
 namespace {
 
-using Json = nlohmann::ordered_json;
-
 // The persisted members of each record, in declaration order. Writing and reading both walk
 // these lists, so the two can never disagree on a name or an order.
 
