@@ -117,6 +117,21 @@ TEST_F(RuntimeTest, OfHandlersOfEqualOrderTheFirstRegisteredWins) {
   EXPECT_EQ(lines, std::vector<std::string>{"first:down@10"});
 }
 
+// Every report's delta is the movement since the previous report of the touch, the release's too.
+TEST(GestureDeltas, TheReleaseReportsTheMovementSinceTheLastMove) {
+  struct Deltas : GestureHandler {
+    std::vector<float> seen;
+    void OnGestureDrag(const GestureInfo& i) override { seen.push_back(i.delta.x); }
+    void OnGestureUp(const GestureInfo& i) override { seen.push_back(i.delta.x); }
+  } handler;
+  GestureService gestures;
+  gestures.AddHandler(handler);
+  gestures.Process({K::Down, {100, 500}, 0}, 0.0);
+  gestures.Process({K::Move, {140, 500}, 0}, 0.5);
+  gestures.Process({K::Up, {150, 500}, 0}, 1.0);
+  EXPECT_EQ(handler.seen, (std::vector<float>{40, 10}));
+}
+
 // The flick speed is measured from the oldest movement no older than the window: one exactly
 // as old as the window still counts. Times and distances are exact in binary.
 TEST(GestureWindow, AMovementExactlyAsOldAsTheWindowCounts) {

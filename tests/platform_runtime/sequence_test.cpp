@@ -40,6 +40,10 @@ Sequence AfterFrames(int n, std::function<void()> done) {
   co_await WaitFrames(n);
   done();
 }
+Sequence AfterCondition(std::function<void()> done) {
+  co_await WaitUntil([] { return true; });
+  done();
+}
 Sequence Inner(int frames) { co_await WaitFrames(frames); }
 Sequence NestedThenFrames(std::function<void()> done) {
   co_await Inner(10);
@@ -68,6 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
         WaitCase{"ZeroSecondsIsNextFrame", [](auto done) { return AfterSeconds(0.0f, done); }, 1.0f, 1},
         WaitCase{"OneFrame", [](auto done) { return AfterFrames(1, done); }, 1.0f, 1},
         WaitCase{"ThreeFrames", [](auto done) { return AfterFrames(3, done); }, 1.0f, 3},
+        WaitCase{"ConditionTrueAtOnceIsNextFrame", [](auto done) { return AfterCondition(done); }, 1.0f, 1},
         WaitCase{"NestedSequenceThenFrames", [](auto done) { return NestedThenFrames(done); }, 1.0f, 15},
         // 0.02 is a hair less as a float: 25 steps fall just short of 0.5 s.
         WaitCase{"HalfSecondInStepsThatRoundDown", [](auto done) { return AfterSeconds(0.5f, done); }, 1.0f, 25, 0.02f}),

@@ -218,6 +218,16 @@ TEST_F(TweenTest, InactiveNodeHoldsItsTween) {
   EXPECT_EQ(node->localPosition.x, 1.0f);
 }
 
+TEST_F(TweenTest, ATweenUnderAnInactiveParentIsHeld) {
+  Node* popup = MakeNode("Popup");
+  Node* node = MakeNode("Node", popup);
+  tweens().MoveTo(*node, {{"x", 1.0f}, {"time", 0.5f}, {"easetype", "linear"}, {"islocal", true}});
+  Frames(15);
+  popup->SetActive(false);
+  Frames(60);
+  EXPECT_NEAR(node->localPosition.x, 0.5f, 1e-4f);
+}
+
 TEST_F(TweenTest, IgnoringTimeScale) {
   engine_.clock().SetTimeScale(0.0f);
   Node* scaled = MakeNode("Scaled");
