@@ -100,6 +100,7 @@ INSTANTIATE_TEST_SUITE_P(Table, HitShapes,
                                            ShapeCase{"LeftOfBox", {-0.05f, 3.0f}, false},
                                            ShapeCase{"BelowBoxOffset", {1.0f, -0.1f}, false},
                                            ShapeCase{"CircleRim", {-3.0f, 0.95f}, true},
+                                           ShapeCase{"CircleRimExactly", {-2.0f, 0.0f}, true},
                                            ShapeCase{"OutsideCircle", {-2.2f, 0.8f}, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
