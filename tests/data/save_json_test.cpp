@@ -168,6 +168,18 @@ TEST(SaveJson, TextsAndNumbersAreWrittenAsTheJsonLibraryWritesThem) {
   }
 }
 
+// A hand edit may paste a member twice: the last one stays, whole, as the JSON library reads it.
+TEST(SaveJson, AMemberGivenTwiceIsTheLastOne) {
+  const std::optional<SaveData> read = SaveDataFromJsonText(
+      R"({"itemDatas":[{"keyId":"item001"},{"keyId":"item002"}],"saved":true,)"
+      R"("itemDatas":[{"keyId":"item003"}],"saved":false})",
+      nullptr);
+  ASSERT_TRUE(read);
+  ASSERT_EQ(read->itemDatas.size(), 1u);
+  EXPECT_EQ(read->itemDatas[0].keyId, "item003");
+  EXPECT_FALSE(read->saved);
+}
+
 // The map text form's reader repairs its texts the same way, so a hand edit that cuts a character
 // in two costs that character, not the save.
 TEST(SaveJson, IllFormedUtf8ReadsAsReplacementCharacters) {
