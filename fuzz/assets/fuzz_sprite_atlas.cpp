@@ -34,8 +34,10 @@ class GuardedTextures : public velmora::platform::TextureSource {
   velmora::platform::SizeOnlyTextureSource sizes_;
 };
 
+// The linked files lie beside the atlas folder, inside the scratch root, which goes away with
+// them.
 void MakeLinksOut() {
-  const std::filesystem::path outside = velmora::fuzz::ScratchContentRoot().string() + "-outside";
+  const std::filesystem::path outside = velmora::fuzz::ScratchContentRoot() / "Outside";
   std::filesystem::create_directories(outside);
   std::filesystem::copy_file(AtlasFolder() / "Gallery/gem.png", outside / "leak.png",
                              std::filesystem::copy_options::overwrite_existing);
