@@ -165,6 +165,41 @@ TEST_F(UiTest, ClickNeedsTheReleaseOverTheButtonAndNoDrag) {
   EXPECT_TRUE(clicks.empty()) << "a drag started from the button is no click";
 }
 
+// Sliding off a button onto another before letting go is how a player takes a press back.
+TEST_F(UiTest, APressReleasedOverAnotherBoxClicksNeither) {
+  std::vector<std::string> clicks;
+  CountingButton("Pressed", canvasNode_, {0, 0}, {200, 200}, clicks);
+  CountingButton("Below", canvasNode_, {0, -300}, {200, 200}, clicks);
+  auto& queue = engine_.Service<InputQueue>();
+  queue.Push({PointerEvent::Kind::Down, {375, 667}, 0});
+  queue.Push({PointerEvent::Kind::Up, {375, 967}, 0});
+  Frames(1);
+  EXPECT_TRUE(clicks.empty());
+}
+
+TEST_F(UiTest, AMoveOfExactlyTheDragThresholdStartsADrag) {
+  std::vector<std::string> clicks;
+  Button* button = CountingButton("Button", canvasNode_, {0, 0}, {200, 200}, clicks);
+  int drags = 0;
+  button->node().AddComponent<PointerEventTrigger>()->AddListener(UiPointerKind::BeginDrag,
+                                                                    [&drags](const UiPointerData&) { ++drags; });
+  auto& queue = engine_.Service<InputQueue>();
+  queue.Push({PointerEvent::Kind::Down, {375, 667}, 0});
+  queue.Push({PointerEvent::Kind::Move, {375 + UiPointerDispatcher::kDragThreshold, 667}, 0});
+  queue.Push({PointerEvent::Kind::Up, {375 + UiPointerDispatcher::kDragThreshold, 667}, 0});
+  Frames(1);
+  EXPECT_EQ(drags, 1);
+  EXPECT_TRUE(clicks.empty());
+}
+
+TEST_F(UiTest, ADisabledButtonTakesNoPress) {
+  std::vector<std::string> clicks;
+  Button* button = CountingButton("Button", canvasNode_, {0, 0}, {200, 200}, clicks);
+  button->SetEnabled(false);
+  EXPECT_FALSE(button->Press());
+  EXPECT_TRUE(clicks.empty());
+}
+
 TEST_F(UiTest, TemplateButtonsSendTheirHandlerToTheTarget) {
   Node* menu = engine_.Instantiate("MenuPanel");
   ASSERT_NE(menu, nullptr);

@@ -200,9 +200,10 @@ const TemplateLibrary::Document* TemplateLibrary::Fetch(const std::string& resou
     auto doc = std::make_unique<Document>();
     doc->file = file;
     doc->scene = scene;
+    // Besides parse errors the library throws for numbers beyond a double ("1e400").
     try {
       doc->json = nlohmann::json::parse(*text);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
       errors.push_back(file + ": not valid JSON: " + e.what());
       return nullptr;
     }
