@@ -1,16 +1,17 @@
 // Frames of the moments that show pictures for the first time, software-rendered as the desktop
-// build draws: the start (the scene and the first room), a main-view move (the destination room
-// built hidden at the departure, 30 frames of fade out, the room shown, 30 frames of fade in)
-// and the opening of a close-up popup (its template built and shown, then 20 frames). Each
-// iteration starts a fresh engine on the synthetic content of picture_content.h; its time is the
-// worst frame. The counters give the median frame, the memory held by decoded pictures, and
-// what a second move leaves of the first room's pictures.
+// build draws (a frame is drawn when it looks different): the start (the scene and the first
+// room), a main-view move (the destination room built hidden at the departure, 30 frames of fade
+// out, the room shown, 30 frames of fade in) and the opening of a close-up popup (its template
+// built and shown, then 20 frames). Each iteration starts a fresh engine on the synthetic content
+// of picture_content.h; its time is the worst frame. The argument says whether the move and the
+// popup ask for their pictures ahead, as the controller does. The counters (Figures) give the
+// median frame and the memory held by decoded pictures besides.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <memory>
-#include <set>
+#include <thread>
 #include <vector>
 
 #include "picture_content.h"
@@ -18,6 +19,8 @@
 #include "platform/core/log.h"
 #include "platform/engine/engine.h"
 #include "platform/render/graphic.h"
+#include "platform/render/picture_prefetch.h"
+#include "platform/render/picture_store.h"
 #include "platform/render/sprite_atlas.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene/node.h"
@@ -51,7 +54,8 @@ struct FrameTimes {
 // The game scene as far as pictures go, driven as the controller drives it.
 class PictureWorld {
  public:
-  PictureWorld() : graphics_(target_.renderer()), engine_(bench::PictureContentRoot()) {
+  explicit PictureWorld(bool prefetch)
+      : prefetch_(prefetch), graphics_(target_.renderer()), engine_(bench::PictureContentRoot()) {
     SetLogSink([](LogLevel, std::string_view) {});
     InstallRuntime(engine_, RuntimeServices::ForTests());
     graphics_.Install(engine_);
@@ -61,90 +65,120 @@ class PictureWorld {
   // first room shows.
   FrameTimes Start() {
     FrameTimes times;
-    const Clock::time_point start = Clock::now();
-    engine_.scenes().LoadSceneNow("Bench");
-    for (const char* atlas : {"Sprite/backgrounds", "Sprite/objects", "Sprite/parts"}) {
-      held_.push_back(engine_.resources().Load<SpriteAtlas>(atlas));
-    }
-    room_ = engine_.Instantiate("Templates/" + Numbered("room", 1), engine_.Find("BaseRoom"));
-    times.ms.push_back(Frame(start));
+    times.ms.push_back(Frame([&] {
+      engine_.scenes().LoadSceneNow("Bench");
+      for (const char* atlas : {"Sprite/backgrounds", "Sprite/objects", "Sprite/parts"}) {
+        held_.push_back(engine_.resources().Load<SpriteAtlas>(atlas));
+      }
+      room_ = engine_.Instantiate("Templates/" + Numbered("room", 1), engine_.Find("BaseRoom"));
+    }));
     return times;
   }
 
   FrameTimes MoveTo(int roomNumber) {
     FrameTimes times;
-    Clock::time_point start = Clock::now();
-    engine_.resources().ReleaseUnused();
-    Node* destination = engine_.Instantiate("Templates/" + Numbered("room", roomNumber), engine_.Find("BaseRoom"));
-    destination->SetActive(false);
+    Node* destination = nullptr;
+    const auto depart = [&] {
+      const double before = DecodedMegabytes();
+      engine_.resources().ReleaseUnused();
+      releasedMegabytes_ = before - DecodedMegabytes();
+      destination = engine_.Instantiate("Templates/" + Numbered("room", roomNumber), engine_.Find("BaseRoom"));
+      destination->SetActive(false);
+      if (prefetch_) PrefetchPictures(*destination);
+    };
+    const auto arrive = [&] {
+      readyAtArrival_ = PicturesReady(*destination);
+      room_->SetActive(false);
+      destination->SetActive(true);
+      Destroy(*room_);
+      room_ = destination;
+    };
     for (int frame = 1; frame <= kMainMoveFrames; ++frame) {
-      SetFade(static_cast<float>(frame) / kMainMoveFrames);
-      times.ms.push_back(Frame(start));
-      start = Clock::now();
+      times.ms.push_back(Frame([&] {
+        if (frame == 1) depart();
+        SetFade(static_cast<float>(frame) / kMainMoveFrames);
+      }));
     }
-    room_->SetActive(false);
-    destination->SetActive(true);
-    Destroy(*room_);
-    room_ = destination;
     for (int frame = kMainMoveFrames - 1; frame >= 0; --frame) {
-      SetFade(static_cast<float>(frame) / kMainMoveFrames);
-      times.ms.push_back(Frame(start));
-      start = Clock::now();
+      times.ms.push_back(Frame([&] {
+        if (frame == kMainMoveFrames - 1) arrive();
+        SetFade(static_cast<float>(frame) / kMainMoveFrames);
+      }));
     }
     return times;
   }
 
   FrameTimes OpenPopup(int spareNumber) {
     FrameTimes times;
-    Clock::time_point start = Clock::now();
     Node* dialog = engine_.Find("Canvas/PopupDialog");
-    engine_.Instantiate("Templates/" + Numbered("spare", spareNumber), dialog->Find("Container/Spares"));
-    dialog->SetActive(true);
-    for (int frame = 0; frame < kPopupFrames; ++frame) {
-      times.ms.push_back(Frame(start));
-      start = Clock::now();
+    times.ms.push_back(Frame([&] {
+      engine_.Instantiate("Templates/" + Numbered("spare", spareNumber), dialog->Find("Container/Spares"));
+      dialog->SetActive(true);
+      if (prefetch_) PrefetchPictures(*dialog);
+    }));
+    framesToShowPopup_ = PicturesReady(*dialog) ? 1 : 0;
+    for (int frame = 2; frame <= kPopupFrames; ++frame) {
+      times.ms.push_back(Frame([] {}));
+      if (framesToShowPopup_ == 0 && PicturesReady(*dialog)) framesToShowPopup_ = frame;
     }
     return times;
   }
 
-  // Bytes of the decoded pictures of the atlases the game holds (each decoded whole).
-  double DecodedMegabytes() const {
-    std::set<const Texture*> textures;
-    double bytes = 0.0;
-    for (const auto& atlas : held_) {
-      for (const auto& sprite : atlas->sprites()) {
-        if (textures.insert(sprite->texture.get()).second) bytes += 4.0 * sprite->texture->width() * sprite->texture->height();
-      }
-    }
-    return bytes / (1024.0 * 1024.0);
-  }
+  double DecodedMegabytes() const { return static_cast<double>(graphics_.pictures().decodedBytes()) / (1024.0 * 1024.0); }
+  // What the last move's departure gave back, whether its room's pictures were all in at the
+  // arrival, and in which frame the last popup's pictures were (1: the frame it opened in).
+  double releasedMegabytes() const { return releasedMegabytes_; }
+  bool readyAtArrival() const { return readyAtArrival_; }
+  int framesToShowPopup() const { return framesToShowPopup_; }
 
  private:
-  double Frame(Clock::time_point start) {
+  // One frame of the window at 60 a second: it begins on its time (at once when the last one
+  // ran late), does what the game does in it, ticks and is drawn when it looks different from
+  // the last. Its time leaves out the wait before it.
+  template <class Work>
+  double Frame(Work work) {
+    std::this_thread::sleep_until(nextFrame_);
+    const Clock::time_point start = Clock::now();
+    nextFrame_ = start + std::chrono::microseconds(16667);
+    work();
     engine_.Tick(kFrameSeconds);
-    graphics_.DrawFrame(engine_, OffscreenTarget::Viewport());
+    if (graphics_.PrepareFrame(engine_, OffscreenTarget::Viewport())) graphics_.DrawPreparedFrame();
     return MillisecondsSince(start);
   }
 
   void SetFade(float alpha) { engine_.Find("Canvas/Fade")->GetComponent<UiImage>()->color.a = alpha; }
 
+  bool prefetch_;
   OffscreenTarget target_;
   SdlGraphics graphics_;
   Engine engine_;
   std::vector<std::shared_ptr<SpriteAtlas>> held_;
   Node* room_ = nullptr;
+  double releasedMegabytes_ = 0.0;
+  bool readyAtArrival_ = false;
+  int framesToShowPopup_ = 0;
+  Clock::time_point nextFrame_ = Clock::now();
 };
 
-// Over the iterations: the worst frame of all, the median of the frames' medians and the memory
-// the last one ended with.
+// Over the iterations: the worst frame of all, the median of the frames' medians, the memory
+// of decoded pictures and what the last departure gave back at the end of the last one, and, as
+// the benchmark asks, whether every arrival found its pictures in and the latest frame a popup's
+// pictures came in.
 class Figures {
  public:
-  explicit Figures(benchmark::State& state) : state_(state) {}
+  enum class Watch { Frames, Moves, Popups };
+
+  Figures(benchmark::State& state, Watch watch) : state_(state), watch_(watch) {}
   ~Figures() {
     std::sort(medians_.begin(), medians_.end());
     state_.counters["worst_ms"] = worst_;
     state_.counters["median_ms"] = medians_.empty() ? 0.0 : medians_[medians_.size() / 2];
     state_.counters["decoded_MB"] = decodedMegabytes_;
+    if (watch_ == Watch::Moves) {
+      state_.counters["released_MB"] = releasedMegabytes_;
+      state_.counters["all_ready_at_arrival"] = allReadyAtArrival_;
+    }
+    if (watch_ == Watch::Popups) state_.counters["popup_shown_in_frame"] = framesToShowPopup_;
   }
 
   void Add(const FrameTimes& times, const PictureWorld& world) {
@@ -152,20 +186,27 @@ class Figures {
     worst_ = std::max(worst_, times.worst());
     medians_.push_back(times.median());
     decodedMegabytes_ = world.DecodedMegabytes();
+    releasedMegabytes_ = world.releasedMegabytes();
+    allReadyAtArrival_ = allReadyAtArrival_ && world.readyAtArrival();
+    framesToShowPopup_ = std::max(framesToShowPopup_, world.framesToShowPopup());
   }
 
  private:
   benchmark::State& state_;
+  Watch watch_;
   double worst_ = 0.0;
   std::vector<double> medians_;
   double decodedMegabytes_ = 0.0;
+  double releasedMegabytes_ = 0.0;
+  bool allReadyAtArrival_ = true;
+  int framesToShowPopup_ = 0;
 };
 
 void BM_StartFrame(benchmark::State& state) {
   bench::PictureContentRoot();
-  Figures figures(state);
+  Figures figures(state, Figures::Watch::Frames);
   for (auto _ : state) {
-    PictureWorld world;
+    PictureWorld world(false);
     figures.Add(world.Start(), world);
   }
 }
@@ -173,37 +214,37 @@ BENCHMARK(BM_StartFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterat
 
 void BM_MainMoveFirstVisit(benchmark::State& state) {
   bench::PictureContentRoot();
-  Figures figures(state);
+  Figures figures(state, Figures::Watch::Moves);
   for (auto _ : state) {
-    PictureWorld world;
+    PictureWorld world(state.range(0) != 0);
     world.Start();
     figures.Add(world.MoveTo(2), world);
   }
 }
-BENCHMARK(BM_MainMoveFirstVisit)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_MainMoveFirstVisit)->ArgName("prefetch")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_SecondMoveReleasesTheFirstRoom(benchmark::State& state) {
   bench::PictureContentRoot();
-  Figures figures(state);
+  Figures figures(state, Figures::Watch::Moves);
   for (auto _ : state) {
-    PictureWorld world;
+    PictureWorld world(state.range(0) != 0);
     world.Start();
     world.MoveTo(2);
     figures.Add(world.MoveTo(3), world);
   }
 }
-BENCHMARK(BM_SecondMoveReleasesTheFirstRoom)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SecondMoveReleasesTheFirstRoom)->ArgName("prefetch")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_OpenCloseUpPopupFirstTime(benchmark::State& state) {
   bench::PictureContentRoot();
-  Figures figures(state);
+  Figures figures(state, Figures::Watch::Popups);
   for (auto _ : state) {
-    PictureWorld world;
+    PictureWorld world(state.range(0) != 0);
     world.Start();
     figures.Add(world.OpenPopup(1), world);
   }
 }
-BENCHMARK(BM_OpenCloseUpPopupFirstTime)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_OpenCloseUpPopupFirstTime)->ArgName("prefetch")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 }  // namespace velmora::platform
