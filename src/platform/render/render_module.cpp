@@ -32,7 +32,7 @@ void ReadSprite(T& graphic, const json& j, FieldContext& ctx) {
     return;
   }
   auto sprite = FindSprite(ctx.engine().resources(), j.get<std::string>());
-  if (!sprite) ctx.Error("sprite \"" + j.get<std::string>() + "\" not found");
+  if (!sprite) ctx.MissingAsset("sprite \"" + j.get<std::string>() + "\" not found; nothing is drawn there");
   graphic.SetSprite(std::move(sprite));
 }
 
