@@ -45,7 +45,8 @@ class PictureDecoder {
 // following frames. Decoding then runs on worker threads when the decoder allows it, and the
 // main thread only makes textures of the results in Pump, within a time budget per frame (at
 // least one picture a frame, so a large one still arrives); without workers Pump decodes on the
-// main thread within the same budget. Main thread only, but for the workers it runs itself.
+// main thread within the same budget. Made with std::make_shared (its pictures share it); main
+// thread only, but for the workers it runs itself.
 class PictureStore : public TextureSource, public std::enable_shared_from_this<PictureStore> {
  public:
   struct Options {
