@@ -6,6 +6,7 @@
 #include "controller/scene_access.h"
 #include "platform/core/log.h"
 #include "platform/engine/engine.h"
+#include "platform/render/picture_prefetch.h"
 #include "platform/render/text_label.h"
 #include "platform/time/sequence_runner.h"
 
@@ -46,6 +47,8 @@ void GameManager::MoveMainRoom(const std::string& eventId) {
   }
   rooms->LastParentRoom = rooms->CurrentParentRoom;
   RefreshItemAndObjectInRoom(destination->Find(eventId));
+  // Decoded behind the fade, so the arrival shows the room whole.
+  platform::PrefetchPictures(*destination);
   PlaySoundEffect("se_move_main");
   fadeAnimation = true;
   CloseAllMoveButtons();
@@ -108,6 +111,7 @@ void GameManager::MoveSubRoom(const std::string& eventId) {
   RemoveAllActionItems();
   StartFadeAnimation(FadeAnimation::FADE_OUT);
   RefreshItemAndObjectInRoom(closeUp);
+  platform::PrefetchPictures(*closeUp);
   if (auto* label = Live(RoomNameText)) label->text.clear();
   platform::StartSequence(*this, DelayMethod(kSubMoveSeconds, [this, eventId, target = closeUp->ref()] {
                             ArriveSubRoom(eventId, target);

@@ -87,6 +87,32 @@ INSTANTIATE_TEST_SUITE_P(
                       LayoutCase{"InsetStretch", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 10}, {-40, -60}, {20, 20, 710, 1274}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Boxes a template places by their anchors alone, without an anchored position.
+TEST_F(UiTest, TemplateBoxesWithoutAnAnchoredPositionSitAtTheirAnchors) {
+  Node* root = engine_.Instantiate("AnchoredBoxes");
+  ASSERT_NE(root, nullptr) << log_.All();
+  const struct {
+    const char* path;
+    Rect screen;
+  } cases[] = {
+      {"TopLeft", {0, 0, 200, 50}},
+      {"TopLeft/Corner", {190, 40, 20, 20}},  // on the lower right corner of a box pivoted at its top left
+      {"Footer", {0, 1234, 750, 100}},
+      {"RightEdge", {650, 617, 100, 100}},
+      {"Moved", {10, 20, 200, 50}},  // a node position is the offset from the anchor
+  };
+  for (const auto& c : cases) {
+    const auto* rect = root->Find(c.path)->GetComponent<RectTransform>();
+    const Rect r = rect->screenRect();
+    EXPECT_NEAR(r.x, c.screen.x, 1e-2f) << c.path;
+    EXPECT_NEAR(r.y, c.screen.y, 1e-2f) << c.path;
+    EXPECT_NEAR(r.w, c.screen.w, 1e-2f) << c.path;
+    EXPECT_NEAR(r.h, c.screen.h, 1e-2f) << c.path;
+  }
+  EXPECT_EQ(root->Find("TopLeft")->GetComponent<RectTransform>()->anchoredPosition(), (Vec2{0, 0}));
+  EXPECT_EQ(root->Find("Moved")->GetComponent<RectTransform>()->anchoredPosition(), (Vec2{10, -20}));
+}
+
 // A panel pulled into a safe area (top 10% cut) keeps its header glued to its new top edge.
 TEST_F(UiTest, ChildrenFollowTheirParentsBoxWhenAnchorsChange) {
   RectTransform* panel = Box("Panel", canvasNode_, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});

@@ -163,6 +163,7 @@ int ResourceStore::ReleaseUnused() {
       ++it;
     }
   }
+  for (const auto& step : releaseSteps_) step();
   return released;
 }
 

@@ -14,11 +14,12 @@ constexpr Vec2 Mix(Vec2 a, Vec2 b, Vec2 t) { return {Lerp(a.x, b.x, t.x), Lerp(a
 }  // namespace
 
 void RectTransform::Awake() {
+  // Without an authored anchored position, the node's position so far is its offset from the
+  // anchor: a box that gives neither sits at its anchor.
+  const Vec2 anchored = hasInitialAnchored_ ? initialAnchored_ : node().localPosition.xy();
   placedAnchor_ = AnchorPoint();
-  if (hasInitialAnchored_) {
-    node().localPosition.x = placedAnchor_.x + initialAnchored_.x;
-    node().localPosition.y = placedAnchor_.y + initialAnchored_.y;
-  }
+  node().localPosition.x = placedAnchor_.x + anchored.x;
+  node().localPosition.y = placedAnchor_.y + anchored.y;
 }
 
 const RectTransform* RectTransform::parentRect() const {
