@@ -113,6 +113,21 @@ TEST_F(UiTest, TemplateBoxesWithoutAnAnchoredPositionSitAtTheirAnchors) {
   EXPECT_EQ(root->Find("Moved")->GetComponent<RectTransform>()->anchoredPosition(), (Vec2{10, -20}));
 }
 
+// A box that starts hidden has been placed by layout passes before it wakes; showing it keeps it
+// at its anchor instead of moving it by its anchor once more.
+TEST_F(UiTest, ABoxShownLateSitsAtItsAnchor) {
+  Node* root = engine_.Instantiate("AnchoredBoxes");
+  ASSERT_NE(root, nullptr) << log_.All();
+  Frames(2);
+  Node* footer = root->Find("LateFooter");
+  footer->SetActive(true);
+  Frames(1);
+  const Rect r = footer->GetComponent<RectTransform>()->screenRect();
+  EXPECT_NEAR(r.y, 1234.0f, 1e-2f);
+  EXPECT_NEAR(r.h, 100.0f, 1e-2f);
+  EXPECT_EQ(footer->GetComponent<RectTransform>()->anchoredPosition(), (Vec2{0, 0}));
+}
+
 // A panel pulled into a safe area (top 10% cut) keeps its header glued to its new top edge.
 TEST_F(UiTest, ChildrenFollowTheirParentsBoxWhenAnchorsChange) {
   RectTransform* panel = Box("Panel", canvasNode_, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
