@@ -3,12 +3,12 @@ from above. Titles are never drawn: spines carry bands and blank labels."""
 from __future__ import annotations
 
 from ..noise import rng
-from ..palette import BRASS, INK, PAPER, Tone, tone
+from ..palette import BRASS, INK, PAPER, Tone, mix, tone
 from ..style import LINE, LINE_FINE, TOP_LEFT, form, ink
 from ..svg import El, Picture, group, line, path, polygon, rect
 
-BINDINGS = (tone("#6e3530"), tone("#3f5a4c"), tone("#3d4a66"), tone("#7a6340"),
-            tone("#5a3f55"), tone("#4d5b5e"), tone("#8a7a5a"), tone("#2f3b46"))
+BINDINGS = tuple(tone(mix(c, "#1d2430", 0.3), light=0.18) for c in (
+    "#6e3530", "#3f5a4c", "#3d4a66", "#7a6340", "#5a3f55", "#4d5b5e", "#8a7a5a", "#2f3b46"))
 
 
 def _binding(r) -> Tone:
