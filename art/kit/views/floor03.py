@@ -37,7 +37,7 @@ SCRUB_GREEN = tone("#4f7a6c")          # the theatre's painted steel
 FILM = tone("#2b3a44")                 # an X-ray film's dark base
 FILM_BONE = "#c9dbe2"                  # what the X-rays show
 VIEWER_LIGHT = "#e6f2f0"               # a lit film viewer
-UV_GLOW = "#9fc8ff"                    # the left light's signs: a cold blue
+UV_GLOW = "#7f9cff"                    # the left light's signs: a cold blue
 AMBER_GLOW = "#ffc36b"                 # the right light's digits: amber
 
 TUBE = TUBE_LIGHT
