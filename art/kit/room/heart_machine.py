@@ -21,8 +21,8 @@ def heart_cradle(pic: Picture, cx: float, base: float, w: float, h: float, lit: 
     `lit`, the cup glows the machine's orange. cradle_seat() says where a heart rests."""
     out = group()
     if lit:
-        out.add(ellipse(cx, base - h * 0.78, w * 0.7, h * 0.32, fill=SODIUM_LIGHT, opacity=0.4,
-                        filter=blur(pic, max(6, w * 0.12))))
+        out.add(ellipse(cx, base - h * 0.72, w * 0.4, h * 0.22, fill=SODIUM_LIGHT, opacity=0.45,
+                        filter=blur(pic, max(4, w * 0.035))))
     foot_h = h * 0.12
     out.add(form(pic, path(f"M{cx - w * 0.5} {base} L{cx - w * 0.42} {base - foot_h} "
                            f"H{cx + w * 0.42} L{cx + w * 0.5} {base} Z"), metal, light=light,
