@@ -8,7 +8,7 @@ from ..paint import linear
 from ..palette import BRASS, GLASS, INK, SODIUM, SODIUM_LIGHT, STEEL, Tone, mix, tone
 from ..style import LINE, LINE_FINE, TOP_LEFT, form, ink
 from ..svg import El, Picture, circle, ellipse, group, line, path, polygon, rect
-from .locks import dial_lock
+from .dial_locks import dial_lock
 
 MACHINE_STEEL = tone(mix(STEEL.base, "#4f5a5c", 0.4))
 CRADLE = tone(mix(BRASS.base, "#7a6a50", 0.35))

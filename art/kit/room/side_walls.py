@@ -3,9 +3,9 @@ depth, v up the wall): a door, shut or standing open on what lies beyond; a wind
 broken; a box fixed to the wall that stands proud of it.
 
     wall = Space().side_wall(1.41, 2.69, 4.9)
-    side_door(pic, wall, 0.08, 0.92, 0.7, state="open", beyond=rect(600, 200, 90, 400))
-    side_window(pic, wall, 0.15, 0.36, 0.85, 0.72, broken=True)
-    side_box(pic, wall, 0.2, 0.4, 0.5, 0.7, proud=0.1, tone=ENAMEL)
+    side_wall_door(pic, wall, 0.08, 0.92, 0.7, state="open", beyond=rect(600, 200, 90, 400))
+    side_wall_window(pic, wall, 0.15, 0.36, 0.85, 0.72, broken=True)
+    side_wall_box(pic, wall, 0.2, 0.4, 0.5, 0.7, proud=0.1, tone=ENAMEL)
 """
 from __future__ import annotations
 
@@ -27,7 +27,7 @@ def _mid(a: Point, b: Point, t: float) -> Point:
     return a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t
 
 
-def side_door(pic: Picture, wall: SideWall, u0: float, u1: float, v1: float,
+def side_wall_door(pic: Picture, wall: SideWall, u0: float, u1: float, v1: float,
               state: str = "closed", leaf: Tone = STEEL, frame: Tone = CHROME,
               window: bool = True, swing: float = 0.35,
               beyond: El | None = None, light=TOP_LEFT) -> El:
@@ -96,12 +96,12 @@ def _leaf(pic: Picture, wall: SideWall, u0: float, u1: float, v1: float, leaf: T
     return out
 
 
-def side_window(pic: Picture, wall: SideWall, u0: float, v0: float, u1: float, v1: float,
+def side_wall_window(pic: Picture, wall: SideWall, u0: float, v0: float, u1: float, v1: float,
                 frame: Tone = SLATE, sky: tuple[str, str] = ("#26313d", "#0d1117"),
                 panes: tuple[int, int] = (2, 2), broken: bool = False,
                 outside: El | None = None, seed: int | str = 1) -> El:
     """A window in the wall between (u0, v0) and (u1, v1): its frame, the night in the glass
-    (`outside`, what lies beyond it, clipped by the glass like side_door's `beyond`), the glazing
+    (`outside`, what lies beyond it, clipped by the glass like side_wall_door's `beyond`), the glazing
     bars and a sill. `broken` knocks a jagged hole through the near pane, cracks running
     from it and shards lying on the sill."""
     r = rng(seed)
@@ -169,7 +169,7 @@ def proud_face(wall: SideWall, quad: list[Point], proud: float) -> list[Point]:
     return [(vx + (x - vx) * (1 - proud), y) for x, y in quad]
 
 
-def side_box(pic: Picture, wall: SideWall, u0: float, v0: float, u1: float, v1: float,
+def side_wall_box(pic: Picture, wall: SideWall, u0: float, v0: float, u1: float, v1: float,
              proud: float = 0.08, tone: Tone = STEEL, light=TOP_LEFT,
              line_weight: float = LINE) -> dict:
     """A box fixed to the wall over (u0, v0)..(u1, v1), standing `proud` off it: its face
@@ -187,5 +187,5 @@ def side_box(pic: Picture, wall: SideWall, u0: float, v0: float, u1: float, v1: 
 
 def face_point(wall: SideWall, u: float, v: float, proud: float) -> Point:
     """The point (u, v) of the wall brought `proud` off it: where a thing lies on the face of
-    a side_box(..., proud=proud) (u and v as on the wall)."""
+    a side_wall_box(..., proud=proud) (u and v as on the wall)."""
     return proud_face(wall, [wall.point(u, v)], proud)[0]

@@ -10,7 +10,7 @@ from ..style import LINE_FINE, ink
 from ..svg import El, Picture, group, line, polygon, url
 
 
-def stairs_down(pic: Picture, space: Space, x0: float, x1: float, z0: float, z1: float,
+def stairwell(pic: Picture, space: Space, x0: float, x1: float, z0: float, z1: float,
                 steps: int = 10, rise: float = 0.17, run: float = 0.28, stone: Tone = SLATE,
                 wall: Tone = SLATE, fade: float = 0.9) -> El:
     """The opening in the floor between x0 and x1 (metres to the side, x0 the wall's side)

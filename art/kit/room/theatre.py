@@ -9,7 +9,7 @@ from ..paint import linear, radial
 from ..palette import CHROME, INK, SIGNAL, STEEL, Tone, tone
 from ..style import LINE, LINE_FINE, TOP_LEFT, form, ink
 from ..svg import El, Picture, circle, ellipse, group, line, path, polyline, rect
-from ..symbols import symbol
+from ..pictograms import pictogram
 
 MONITOR = tone("#9aa39d")
 SCREEN = "#0d1a18"
@@ -106,7 +106,7 @@ def bp_monitor(pic: Picture, x: float, y: float, w: float, h: float,
     for k, kind in enumerate(("triangle_up", "triangle_down", "heart")):
         ry = dy + dh * (0.19 + 0.31 * k)
         mark = "#d7e6c8" if reading else "#2c3530"
-        out.add(symbol(kind, dx + dw * 0.16, ry, dh * 0.13, fill=mark))
+        out.add(pictogram(kind, dx + dw * 0.16, ry, dh * 0.13, fill=mark))
         digits = reading[k] if reading else "88"
         gh = dh * 0.2
         gx = dx + dw * 0.92 - segment_width("88", gh)
@@ -160,7 +160,7 @@ def breaker_box(pic: Picture, x: float, y: float, w: float, h: float, on: bool =
         r = min(w * 0.1, h * 0.08)
         out.add(form(pic, circle(bx, by, r), tone("#d4d2c6"), light=light, shadow=2,
                      highlight=1, line=weight * 0.8))
-        out.add(symbol(kind, bx, by, r * 1.1, fill="#3a3f47"))
+        out.add(pictogram(kind, bx, by, r * 1.1, fill="#3a3f47"))
     return out
 
 

@@ -1,107 +1,106 @@
-"""The hearts of the story: a heart carved in wood by a child, its metal twin of brass and
-steel plates, and the brass capsule the metal one holds. Each is drawn in a box of `size`
-px round its centre; a heart's vessels rise at its top."""
+"""The two heart models of the story, drawn in a box (x, y, w, h), standing upright as they lie
+on a cradle: the director's metal heart, brass plates riveted over a steel core with its pipe
+stubs and a little gauge, and Elein's wooden heart, carved by a child's hand with the knife's
+marks left in it. The metal heart can also lie open (its front plate swung aside, the hollow
+inside empty), and the wooden one can beat (a warm glow round it). Shared by the office's
+pedestal, the heart machine and the item pictures, so the hearts are one thing wherever they
+are."""
 from __future__ import annotations
 
-from ..palette import BRASS, CHROME, INK, STEEL, Tone, tone
-from ..style import LINE, TOP_LEFT, form, ink
-from ..svg import El, Picture, circle, group, line, path, rect, rotate
+from ..filters import blur
+from ..noise import rng
+from ..palette import BRASS, CHROME, INK, STEEL, WOOD, Tone, mix, tone
+from ..style import LINE, LINE_FINE, TOP_LEFT, form, ink
+from ..svg import El, Picture, circle, ellipse, group, line, path
 
-CARVED = tone("#a77a4f")            # the wooden heart's pale wood, oiled by small hands
-HEART_METAL = BRASS
-
-# The heart's outline in a 100 x 100 box: its body, leaning a little, and three vessels.
-_BODY = ("M50 96 C24 84 9 62 14 42 C18 28 32 24 44 30 C50 24 62 22 71 26 C86 33 91 52 83 67 "
-         "C76 81 63 90 50 96 Z")
-_AORTA = ("M43 31 C40 18 44 8 56 7 C66 6 71 13 70 24 L62 26 C62 18 60 15 56 15 C51 15 50 20 "
-          "52 30 Z")
-_PULMONARY = "M57 32 L69 15 L77 20 L66 36 Z"
-_VEIN = "M24 34 L21 16 L30 15 L33 31 Z"
+CARVED = tone(mix(WOOD.base, "#a07a52", 0.55))      # cut wood, paler than old varnish
+KINDS = ("metal", "wooden", "open")
+# The three vessel stubs on top: x, top, width, height, in shares of the box (the height of
+# the vessels' own box, the upper 0.42 of the heart's).
+VESSELS = ((0.3, 0.06, 0.14, 0.9), (0.48, 0.0, 0.16, 0.96), (0.66, 0.12, 0.12, 0.84))
 
 
-def _scaled(cx: float, cy: float, size: float) -> str:
-    k = size / 100
-    return f"translate({cx - size / 2:.2f} {cy - size / 2:.2f}) scale({k:.4f})"
+def _body(x: float, y: float, w: float, h: float) -> str:
+    """The heart's outline in the box: a broad rounded top leaning to the left, the apex down
+    and a little right, the vessels' root at the top (drawn separately)."""
+    def p(u: float, v: float) -> str:
+        return f"{x + u * w:.2f} {y + v * h:.2f}"
+    return (f"M{p(0.48, 0.22)} C{p(0.3, 0.12)} {p(0.06, 0.18)} {p(0.05, 0.42)} "
+            f"C{p(0.04, 0.62)} {p(0.26, 0.82)} {p(0.58, 0.98)} "
+            f"C{p(0.8, 0.84)} {p(0.98, 0.62)} {p(0.95, 0.4)} "
+            f"C{p(0.93, 0.2)} {p(0.7, 0.14)} {p(0.48, 0.22)} Z")
 
 
-def wooden_heart(pic: Picture, cx: float, cy: float, size: float, side: str = "front",
-                 wood: Tone = CARVED, light=TOP_LEFT, weight: float = LINE) -> El:
-    """The carved heart, "front" (its chambers cut in as grooves) or "back" (flat and smooth,
-    where the carving of its words lies: a label goes over it)."""
-    if side not in ("front", "back"):
-        raise ValueError(f"the heart's side is 'front' or 'back', not {side!r}")
-    k = size / 100
-    shape = group(transform=_scaled(cx, cy, size))
-    parts = (_VEIN, _PULMONARY, _AORTA, _BODY) if side == "front" else (_AORTA, _BODY)
-    for d in parts:
-        shape.add(form(pic, path(d), wood, light=light, shadow=5, highlight=2.5,
-                       line=weight / k))
-    grain = group(fill="none", stroke=wood.shadow, stroke_width=1.2 / k, opacity=0.5,
-                  transform=_scaled(cx, cy, size))
-    for j, y in enumerate((46, 58, 70, 82)):
-        grain.add(path(f"M{22 + j * 4} {y} q{14} {-5 - j} {28} 0 t{26 - j * 4} {2}"))
-    out = group(shape, grain)
-    if side == "front":
-        cuts = group(fill="none", stroke=wood.shadow, stroke_width=2.6 / k, stroke_linecap="round",
-                     transform=_scaled(cx, cy, size))
-        cuts.add(path("M50 38 C46 52 48 70 56 86"))
-        cuts.add(path("M36 46 C40 56 42 64 40 74"))
+def _vessels(pic: Picture, x: float, y: float, w: float, h: float, tone_: Tone, light,
+             weight: float) -> El:
+    out = group()
+    for u, v, vw, vh in VESSELS:
+        out.add(form(pic, path(f"M{x + u * w} {y + (v + vh) * h} V{y + v * h + vw * w * 0.4} "
+                               f"Q{x + u * w} {y + v * h} {x + (u + vw / 2) * w} {y + v * h} "
+                               f"Q{x + (u + vw) * w} {y + v * h} {x + (u + vw) * w} "
+                               f"{y + v * h + vw * w * 0.4} V{y + (v + vh) * h} Z"),
+                     tone_, light=light, shadow=max(2, w * 0.03), highlight=1, line=weight))
+        out.add(ellipse(x + (u + vw / 2) * w, y + v * h + vw * w * 0.28, vw * w * 0.32,
+                        vw * w * 0.14, fill=INK, opacity=0.8))
+    return out
+
+
+def heart_model(pic: Picture, x: float, y: float, w: float, h: float, kind: str = "metal",
+                beating: bool = False, light=TOP_LEFT, weight: float = LINE) -> El:
+    """A heart model in the box: `kind` "metal", "wooden" or "open" (the metal one lying open
+    and empty); `beating` glows round the wooden one."""
+    if kind not in KINDS:
+        raise ValueError(f"a heart is {', '.join(KINDS)}, not {kind!r}")
+    out = group()
+    if beating:
+        out.add(ellipse(x + w / 2, y + h * 0.56, w * 0.62, h * 0.56, fill="#ffb36b", opacity=0.4,
+                        filter=blur(pic, max(6, w * 0.1))))
+    body = _body(x, y + h * 0.14, w, h * 0.86)
+    if kind == "wooden":
+        out.add(_vessels(pic, x, y, w, h * 0.42, CARVED, light, weight))
+        out.add(form(pic, path(body), CARVED, light=light, shadow=max(4, w * 0.08),
+                     highlight=max(2, w * 0.02), line=weight))
+        r = rng("knife")
+        cuts = group(stroke=CARVED.shadow, stroke_width=max(1.2, weight * 0.55), fill="none",
+                     stroke_linecap="round")
+        for _ in range(11):
+            cx, cy = x + w * r.uniform(0.18, 0.82), y + h * r.uniform(0.35, 0.85)
+            cuts.add(path(f"M{cx} {cy} q{w * 0.05} {h * r.uniform(-0.03, 0.03)} {w * r.uniform(0.06, 0.12)} "
+                          f"{h * r.uniform(-0.02, 0.04)}"))
         out.add(cuts)
+        out.add(path(f"M{x + w * 0.5} {y + h * 0.34} Q{x + w * 0.44} {y + h * 0.6} {x + w * 0.58} "
+                     f"{y + h * 0.9}", fill="none", stroke=CARVED.shadow,
+                     stroke_width=max(1.5, weight * 0.8), stroke_linecap="round"))
+        return out
+    out.add(_vessels(pic, x, y, w, h * 0.42, CHROME, light, weight))
+    out.add(form(pic, path(body), STEEL, light=light, shadow=max(4, w * 0.08),
+                 highlight=max(2, w * 0.02), line=weight))
+    plate = _body(x + w * 0.12, y + h * 0.26, w * 0.76, h * 0.68)
+    if kind == "open":
+        out.add(path(plate, fill=mix(STEEL.shadow, INK, 0.6), **ink(max(1, weight * 0.7))))
+        out.add(ellipse(x + w * 0.5, y + h * 0.62, w * 0.14, h * 0.1, fill=INK, opacity=0.7))
+        # The front plate swung out on its hinge at the right, seen nearly edge-on.
+        out.add(form(pic, path(_body(x + w * 0.8, y + h * 0.3, w * 0.24, h * 0.62)), BRASS,
+                     light=light, shadow=max(2, w * 0.03), highlight=1, line=weight))
+        return out
+    out.add(form(pic, path(plate), BRASS, light=light, shadow=max(3, w * 0.06), highlight=1.5,
+                 line=max(1, weight * 0.8)))
+    for u, v in ((0.3, 0.42), (0.7, 0.42), (0.28, 0.62), (0.72, 0.62), (0.5, 0.82), (0.5, 0.36)):
+        out.add(circle(x + u * w, y + v * h, max(1.5, w * 0.022), fill=BRASS.shadow,
+                       **ink(max(0.6, weight * 0.3))))
+    gx, gy, gr = x + w * 0.5, y + h * 0.56, w * 0.1
+    out.add(circle(gx, gy, gr, fill="#e8e1c8", **ink(max(1, weight * 0.6))))
+    out.add(line(gx, gy, gx + gr * 0.6, gy - gr * 0.5, stroke=INK, stroke_width=max(1, weight * 0.5)))
+    out.add(path(f"M{x + w * 0.2} {y + h * 0.5} Q{x + w * 0.1} {y + h * 0.7} {x + w * 0.3} {y + h * 0.84}",
+                 fill="none", stroke=CHROME.light, stroke_width=max(1.5, weight * 0.7), opacity=0.7))
     return out
 
 
-def metal_heart(pic: Picture, cx: float, cy: float, size: float, opened: bool = False,
-                metal: Tone = HEART_METAL, light=TOP_LEFT, weight: float = LINE) -> El:
-    """The heart of brass and steel plates, riveted, a little glass window on its works;
-    `opened`: its front plate swung aside on its hinge and the hollow inside empty."""
-    k = size / 100
-    out = group(transform=_scaled(cx, cy, size))
-    for d in (_VEIN, _PULMONARY, _AORTA):
-        out.add(form(pic, path(d), STEEL, light=light, shadow=4, highlight=2, line=weight / k))
-    out.add(form(pic, path(_BODY), metal, light=light, shadow=6, highlight=3, line=weight / k))
-    seams = group(fill="none", stroke=metal.shadow, stroke_width=2.2 / k)
-    seams.add(path("M50 30 C46 50 48 72 52 94"))
-    seams.add(path("M16 50 C34 56 64 56 86 52"))
-    out.add(seams)
-    for rx, ry in ((24, 46), (40, 36), (62, 32), (78, 44), (26, 70), (74, 70), (50, 88)):
-        out.add(circle(rx, ry, 2.2, fill=metal.light, **ink(1.2 / k)))
-    if opened:
-        out.add(path("M28 48 C30 40 44 38 50 44 C58 38 72 40 74 50 C74 64 62 76 50 82 C38 76 "
-                     "28 64 28 48 Z", fill=INK))
-        out.add(path("M30 50 C34 44 44 44 48 48", fill="none", stroke=metal.shadow,
-                     stroke_width=2.5 / k))
-        out.add(group(form(pic, path("M74 50 C80 40 96 42 98 56 C99 70 88 80 78 82 C82 72 80 "
-                                     "60 74 50 Z"), metal, light=light, shadow=4, highlight=2,
-                           line=weight / k)))
-    else:
-        out.add(circle(52, 62, 11, fill="#1d2226", **ink(weight / k)))
-        for a in (0, 60, 120):
-            out.add(line(52, 62, 52, 53, stroke=BRASS.light, stroke_width=2 / k,
-                         transform=rotate(a, 52, 62)))
-        out.add(circle(52, 62, 3, fill=BRASS.light))
-        out.add(path("M45 55 q4 -3 8 -2", fill="none", stroke="#ffffff", stroke_width=1.5 / k,
-                     opacity=0.5))
-    return out
-
-
-def brass_capsule(pic: Picture, cx: float, cy: float, length: float, angle: float = 0,
-                  metal: Tone = BRASS, light=TOP_LEFT, weight: float = LINE) -> El:
-    """A brass capsule `length` px long centred on (cx, cy), turned by `angle`: a rounded
-    cylinder with a knurled screw cap at one end."""
-    r = length * 0.2
-    x0 = cx - length / 2
-    out = group(transform=rotate(angle, cx, cy))
-    out.add(form(pic, rect(x0, cy - r, length * 0.74, r * 2, r=r), metal, light=light,
-                 shadow=max(2, r * 0.3), highlight=1.5, line=weight))
-    cap = rect(x0 + length * 0.7, cy - r * 1.08, length * 0.3, r * 2.16, r=r * 0.5)
-    out.add(form(pic, cap, CHROME, light=light, shadow=max(2, r * 0.25), highlight=1.5,
-                 line=weight))
-    for k in range(1, 6):
-        gx = x0 + length * (0.7 + 0.05 * k)
-        out.add(line(gx, cy - r * 0.95, gx, cy + r * 0.95, stroke=CHROME.shadow,
-                     stroke_width=max(1, r * 0.1)))
-    out.add(line(x0 + length * 0.66, cy - r, x0 + length * 0.66, cy + r, stroke=INK,
-                 stroke_width=max(1, weight * 0.6)))
-    out.add(rect(x0 + r * 0.6, cy - r * 0.7, length * 0.5, r * 0.3, r=r * 0.15, fill="#ffffff",
-                 opacity=0.35))
-    return out
+def heart_silhouette(x: float, y: float, w: float, h: float) -> list[El]:
+    """The shapes a heart_model(x, y, w, h) covers (its body and its vessels), to clip a
+    picture's finish to the heart alone."""
+    shapes = [path(_body(x, y + h * 0.14, w, h * 0.86))]
+    hv = h * 0.42
+    for u, v, vw, vh in VESSELS:
+        shapes.append(El("rect", x=x + u * w, y=y + v * hv, width=vw * w, height=vh * hv))
+    return shapes

@@ -32,24 +32,26 @@ def mannequin_arm(pic: Picture, x: float, y: float, length: float, angle: float 
     wristband (its figures `band`, drawn as strokes, or blank when None)."""
     s = length / 100
     lit = _turned(light, angle)
-    t = 7.5 * s                         # half the forearm's thickness at the elbow
-    arm = (PathData().M(x, y - t).C(x + 30 * s, y - t * 1.05, x + 55 * s, y - t * 0.75,
-                                    x + 66 * s, y - t * 0.7)
-           .C(x + 74 * s, y - t * 0.95, x + 86 * s, y - t * 0.95, x + 97 * s, y - t * 0.4)
-           .Q(x + 101 * s, y, x + 97 * s, y + t * 0.25)
-           .C(x + 88 * s, y + t * 0.7, x + 76 * s, y + t * 0.9, x + 66 * s, y + t * 0.7)
-           .C(x + 55 * s, y + t * 0.75, x + 30 * s, y + t * 1.05, x, y + t).Z())
+    t = 9.5 * s                         # half the forearm's thickness at the elbow
+    arm = (PathData().M(x, y - t).C(x + 30 * s, y - t * 1.02, x + 50 * s, y - t * 0.72,
+                                    x + 62 * s, y - t * 0.62)
+           # The thumb, standing off the back of the hand.
+           .C(x + 66 * s, y - t * 0.7, x + 70 * s, y - t * 1.25, x + 76 * s, y - t * 1.3)
+           .C(x + 80 * s, y - t * 1.32, x + 81 * s, y - t * 1.05, x + 78 * s, y - t * 0.8)
+           # The fingers together, rounded at their tips.
+           .C(x + 86 * s, y - t * 0.86, x + 94 * s, y - t * 0.8, x + 98 * s, y - t * 0.45)
+           .Q(x + 101 * s, y, x + 98 * s, y + t * 0.35)
+           .C(x + 92 * s, y + t * 0.78, x + 78 * s, y + t * 0.86, x + 64 * s, y + t * 0.62)
+           .C(x + 50 * s, y + t * 0.72, x + 30 * s, y + t * 1.02, x, y + t).Z())
     out = group(form(pic, path(arm), skin, light=lit, shadow=2.5 * s + 1, highlight=1.5,
                      line=weight), transform=rotate(angle, x, y))
-    # The thumb along the hand, the fingers' grooves, the socket at the cut.
-    out.add(path(f"M{x + 70 * s} {y - t * 0.62} q{8 * s} {-t * 0.5} {14 * s} {t * 0.1}",
-                 fill="none", stroke=skin.shadow, stroke_width=max(1, 1.2 * s)))
-    for k in (-0.25, 0.1):
-        out.add(line(x + 82 * s, y + t * k, x + 96 * s, y + t * k * 0.6, stroke=skin.shadow,
+    # The fingers' grooves, the socket at the cut.
+    for k in (-0.32, 0.02, 0.34):
+        out.add(line(x + 86 * s, y + t * k, x + 97 * s, y + t * k * 0.7, stroke=skin.shadow,
                      stroke_width=max(0.8, 0.8 * s)))
     out.add(ellipse(x + 1.5 * s, y, 2.2 * s, t * 0.9, fill=skin.shadow, **ink(weight * 0.8)))
     out.add(circle(x + 1.5 * s, y, t * 0.35, fill=INK, opacity=0.7))
-    bx, bw = x + 58 * s, 8 * s
+    bx, bw = x + 52 * s, 8 * s
     out.add(form(pic, rect(bx, y - t * 0.82, bw, t * 1.64, r=1.5 * s), WRISTBAND, light=lit,
                  shadow=1.2 * s, highlight=0.8, line=weight * 0.8))
     if band:

@@ -1,43 +1,38 @@
-"""A room key on its fob: a flat key and, on a ring through its bow, a tag with the room's
-number drawn on it (numerals, as on the doors' plates)."""
+"""A room key on its manila tag, as the hospital kept them: a brass bit key, the tag tied to
+its bow by a string, the room's number written on the tag by hand."""
 from __future__ import annotations
 
 import math
 
 from ..glyphs import stroke_text
-from ..palette import BRASS, INK, Tone, tone
-from ..style import LINE, TOP_LEFT, form, ink
-from ..svg import El, Picture, circle, group, rect, rotate
+from ..palette import BRASS, Tone
+from ..style import LINE, TOP_LEFT
+from ..svg import El, Picture, group, rotate
 from .keys import key
+from .tags import tag
 
-FOB = tone("#c9c2ad")
+NUMBER_INK = "#2e3a4c"
 
 
-def key_fob(pic: Picture, x: float, y: float, length: float, number: str | None = None,
-            angle: float = 0, tag_angle: float | None = None, fob: Tone = FOB,
-            metal: Tone = BRASS, mark: str = "#2a3340", light=TOP_LEFT,
-            weight: float = LINE) -> El:
-    """The key with its bow at (x, y), `length` px long along `angle`, and its tag on the
-    bow's ring, lying along `tag_angle` (the other way unless given): a rounded plate, the
-    room's `number` on it (None: blank), read level whatever its angle."""
-    a = math.radians(angle + 180)
-    ring = (x + math.cos(a) * length * 0.16, y + math.sin(a) * length * 0.16)
-    t = math.radians(angle + 180 if tag_angle is None else tag_angle)
-    tw, th = length * 0.5, length * 0.3
-    reach = tw * 0.5 + length * 0.06
-    tcx, tcy = ring[0] + math.cos(t) * reach, ring[1] + math.sin(t) * reach
-    turn = math.degrees(t) - 180
-    out = group(key(pic, x, y, length, angle=angle, metal=metal, kind="flat", light=light,
+def tagged_key(pic: Picture, x: float, y: float, length: float, number: str | None = None,
+               angle: float = 40, tag_at: tuple[float, float] | None = None,
+               tag_angle: float = -12, metal: Tone = BRASS, light=TOP_LEFT,
+               weight: float = LINE) -> El:
+    """The key with its bow at (x, y), `length` px long along `angle`, and its tag (0.56 of the
+    key's length tall) whose top-left corner lies at `tag_at` (beside the bow unless given),
+    turned by `tag_angle`, its string running to the bow; `number` written on it."""
+    tw, th = length * 0.56 * 0.68, length * 0.56
+    if tag_at is None:
+        a = math.radians(angle + 180)
+        tag_at = (x + math.cos(a) * length * 0.2 - tw / 2, y + length * 0.08)
+    tx, ty = tag_at
+    out = group(key(pic, x, y, length, angle=angle, kind="bit", metal=metal, light=light,
                     line=weight))
-    out.add(circle(*ring, length * 0.07, fill="none", **ink(weight + 2)))
-    out.add(circle(*ring, length * 0.07, fill="none", stroke="#b7bcc0", stroke_width=weight))
-    tag = group(form(pic, rect(tcx - tw / 2, tcy - th / 2, tw, th, r=th * 0.35), fob,
-                     light=light, shadow=max(2, th * 0.08), highlight=1, line=weight),
-                circle(tcx + tw * 0.4, tcy, th * 0.1, fill=INK),
-                transform=rotate(turn, tcx, tcy))
-    out.add(tag)
+    out.add(tag(pic, tx, ty, tw, th, angle=tag_angle, string=(x, y), light=light,
+                weight=weight))
     if number:
-        gh = th * (0.3 if abs(math.sin(t)) > 0.7 else 0.46)    # an upright tag is narrow
-        out.add(stroke_text(number, tcx, tcy - gh / 2, gh, colour=mark,
-                            weight=max(1.2, gh / 7), anchor="middle"))
+        out.add(group(stroke_text(number, tx + tw / 2, ty + th * 0.5, tw * 0.3,
+                                  colour=NUMBER_INK, weight=max(1.4, tw * 0.05),
+                                  anchor="middle", hand=7),
+                      transform=rotate(tag_angle, tx + tw / 2, ty + tw * 0.21)))
     return out

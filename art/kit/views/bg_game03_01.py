@@ -14,9 +14,9 @@ from ..light import Light
 from ..palette import BRASS, CHROME, INK, SLATE, STEEL, mix, tone
 from ..room.lamps import tube_light
 from ..room.shell import room_shell
-from ..room.shutters import rolling_shutter, shutter_opening
-from ..room.side_walls import side_door, side_window
-from ..room.stairwells import balustrade, stairs_down
+from ..room.rolling_shutters import rolling_shutter, shutter_opening
+from ..room.side_walls import side_wall_door, side_wall_window
+from ..room.stairwells import balustrade, stairwell
 from ..glyphs import stroke_text
 from ..perspective import Perspective
 from ..style import LINE_FINE, form, ink
@@ -129,7 +129,7 @@ def window(pic: Picture, state: str):
     z0, z1, sill, head = WINDOW
     u0, u1 = u_of(LEFT, z0), u_of(LEFT, z1)
     v0, v1 = sill / S.ceiling, head / S.ceiling
-    out = group(side_window(pic, LEFT, u0, v0, u1, v1, frame=tone("#5d6a72"),
+    out = group(side_wall_window(pic, LEFT, u0, v0, u1, v1, frame=tone("#5d6a72"),
                             panes=(2, 2), broken=state == "broken", outside=night(pic),
                             seed="landing-window"))
     if state == "whole":
@@ -167,7 +167,7 @@ def room_202(pic: Picture):
 
 def door(pic: Picture, state: str):
     z0, z1, head = DOOR
-    return side_door(pic, RIGHT, u_of(RIGHT, z0), u_of(RIGHT, z1), head / S.ceiling,
+    return side_wall_door(pic, RIGHT, u_of(RIGHT, z0), u_of(RIGHT, z1), head / S.ceiling,
                      state=state, leaf=floor03.WARD_DOOR, frame=CHROME, window=True,
                      beyond=room_202(pic), light=lit(620, 400))
 
@@ -183,7 +183,7 @@ def room_plate(pic: Picture):
 
 def well(pic: Picture):
     x0, x1, z0, z1 = WELL
-    out = group(stairs_down(pic, S, x0, x1, z0, z1, steps=14, fade=0.55,
+    out = group(stairwell(pic, S, x0, x1, z0, z1, steps=14, fade=0.55,
                             stone=tone("#68726f"), wall=floor03.WARD_DADO))
     out.add(balustrade(pic, S, (x0, z1), (x1, z1), posts=4))
     out.add(balustrade(pic, S, (x1, 1.5), (x1, z1), posts=3))

@@ -16,9 +16,9 @@ from ..palette import CHROME, ENAMEL, INK, SIGNAL, STEEL, mix, tone
 from ..perspective import Perspective
 from ..room.double_doors import double_door, double_door_opening
 from ..room.lamps import tube_light
-from ..room.locks import dial_lock
+from ..room.dial_locks import dial_lock
 from ..room.shell import room_shell
-from ..room.solids import solid
+from ..room.blocks import block
 from ..style import LINE_FINE, form, ink
 from ..svg import Picture, circle, ellipse, group, line, polygon, rect
 from ..things.medical import blood_bag, mannequin_arm
@@ -100,7 +100,7 @@ def box(pic: Picture, state: str, arm: bool):
     (x0, x1), (h0, h1), (z0, z1) = BOX
     crate = tone("#646d6b")
     out = group(LIGHT.contact(pic, *S.point((x0 + x1) / 2, 0, z0 + 0.15), 150, 22))
-    body = solid(pic, S, (x0, x1), (h0, h1), (z0, z1), crate, light=lit(170, 800),
+    body = block(pic, S, (x0, x1), (h0, h1), (z0, z1), crate, light=lit(170, 800),
                  top=INK if state == "open" else crate.light)
     out.add(body.group)
     # Moulded ribs on its front, a handle slot at each end.
@@ -124,11 +124,11 @@ def box(pic: Picture, state: str, arm: bool):
             ex, ey = body.on_top(0.9, 0.3)
             length = ((ex - sx) ** 2 + (ey - sy) ** 2) ** 0.5
             out.add(mannequin_arm(pic, sx, sy, length, angle=-2, light=lit(sx, sy), weight=2))
-        lid = solid(pic, S, (x0 - 0.01, x1 + 0.01), (h1, h1 + 0.03), (z0 + 0.32, z1 + 0.24),
+        lid = block(pic, S, (x0 - 0.01, x1 + 0.01), (h1, h1 + 0.03), (z0 + 0.32, z1 + 0.24),
                     crate, light=lit(170, 700))
         out.add(lid.group)
     else:
-        lid = solid(pic, S, (x0 - 0.01, x1 + 0.01), (h1, h1 + 0.03), (z0 - 0.01, z1 + 0.01),
+        lid = block(pic, S, (x0 - 0.01, x1 + 0.01), (h1, h1 + 0.03), (z0 - 0.01, z1 + 0.01),
                     crate, light=lit(170, 700))
         out.add(lid.group)
         a, b = lid.on_top(0.5, 0.2), lid.on_top(0.5, 0.8)
@@ -152,7 +152,7 @@ def fridge(pic: Picture, state: str, bag: bool):
                                    S.point(x0, h1, z1), S.point(x0, 0, z1)], length=30,
                              opacity=0.35))
     out.add(LIGHT.contact(pic, *S.point((x0 + x1) / 2, 0, z0 + 0.1), 110, 14))
-    body = solid(pic, S, (x0, x1), (h0, h1), (z0, z1), white, light=lit(600, 500))
+    body = block(pic, S, (x0, x1), (h0, h1), (z0, z1), white, light=lit(600, 500))
     out.add(body.group)
     fx, fy, fw, fh = body.front_rect(0, 0, 1, 1)
     # The plinth's vent, the maker's badge (no words: a snowflake).

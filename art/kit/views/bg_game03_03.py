@@ -20,7 +20,7 @@ from ..room.boards import boarded_floor
 from ..room.cabinets import drawer_front, drawer_open
 from ..room.shell import room_shell
 from ..room.shelves import wall_shelf
-from ..room.solids import solid
+from ..room.blocks import block
 from ..room.table_lamps import table_lamp
 from ..space import Space
 from ..style import LINE_FINE, form, ink
@@ -134,22 +134,22 @@ def bed(pic: Picture):
     wood = floor03.TOY_WOOD
     out = group(LIGHT.contact(pic, *S.point((x0 + x1) / 2, 0, z0 + 0.1), 220, 22))
     # The dark beneath, the legs, the side rail.
-    under = solid(pic, S, (x0 + 0.03, x1 - 0.03), (0.0, 0.24), (z0 + 0.02, z1 - 0.05),
+    under = block(pic, S, (x0 + 0.03, x1 - 0.03), (0.0, 0.24), (z0 + 0.02, z1 - 0.05),
                   tone(mix(wood.shadow, "#000000", 0.4)), light=lit(250, 700))
     out.add(under.group)
     for lx in (x0 + 0.02, x1 - 0.07):
-        out.add(solid(pic, S, (lx, lx + 0.05), (0, 0.24), (z0, z0 + 0.05), wood,
+        out.add(block(pic, S, (lx, lx + 0.05), (0, 0.24), (z0, z0 + 0.05), wood,
                       light=lit(250, 700)).group)
     # The far head post, the headboard, then the mattress and its quilt.
-    out.add(solid(pic, S, (x0, x0 + 0.06), (0, 1.3), (z1 - 0.06, z1), wood,
+    out.add(block(pic, S, (x0, x0 + 0.06), (0, 1.3), (z1 - 0.06, z1), wood,
                   light=lit(100, 500)).group)
-    out.add(solid(pic, S, (x0, x0 + 0.04), (0.24, 0.95), (z0 + 0.04, z1 - 0.06), wood,
+    out.add(block(pic, S, (x0, x0 + 0.04), (0.24, 0.95), (z0 + 0.04, z1 - 0.06), wood,
                   light=lit(100, 500)).group)
-    rail = solid(pic, S, (x0 + 0.04, x1 - 0.04), (0.22, 0.4), (z0, z1 - 0.04), wood,
+    rail = block(pic, S, (x0 + 0.04, x1 - 0.04), (0.22, 0.4), (z0, z1 - 0.04), wood,
                  light=lit(250, 640))
     out.add(rail.group)
     quilt = tone(mix(floor03.NURSERY_STRIPE.base, "#b08a93", 0.35))
-    mattress = solid(pic, S, (x0 + 0.05, x1 - 0.05), (0.4, 0.55), (z0 + 0.02, z1 - 0.06),
+    mattress = block(pic, S, (x0 + 0.05, x1 - 0.05), (0.4, 0.55), (z0 + 0.02, z1 - 0.06),
                      quilt, light=lit(250, 620), top=tone(mix(quilt.light, "#ffffff", 0.1)))
     out.add(mattress.group)
     # The quilt falls over the rail's front in soft scallops; a patch and stitching.
@@ -185,16 +185,16 @@ def bed(pic: Picture):
     out.add(form(pic, circle(rx, ry - 16, 11), bunny, light=lit(rx, ry), shadow=2,
                  highlight=1, line=LINE_FINE))
     # The foot board and its two short posts.
-    out.add(solid(pic, S, (x1 - 0.05, x1), (0.3, 0.7), (z0 + 0.04, z1 - 0.06), wood,
+    out.add(block(pic, S, (x1 - 0.05, x1), (0.3, 0.7), (z0 + 0.04, z1 - 0.06), wood,
                   light=lit(400, 600)).group)
     for pz in (z1 - 0.06, z0):
-        out.add(solid(pic, S, (x1 - 0.06, x1), (0, 0.78), (pz, pz + 0.06), wood,
+        out.add(block(pic, S, (x1 - 0.06, x1), (0, 0.78), (pz, pz + 0.06), wood,
                       light=lit(400, 600)).group)
         top = S.point(x1 - 0.03, 0.82, pz + 0.03)
         out.add(form(pic, circle(top[0], top[1], S.scale(pz) * 0.04), wood, light=lit(400, 560),
                      shadow=2, highlight=1, line=LINE_FINE))
     # The near head post, tall, a turned knob on top.
-    out.add(solid(pic, S, (x0, x0 + 0.06), (0, 1.48), (z0, z0 + 0.06), wood,
+    out.add(block(pic, S, (x0, x0 + 0.06), (0, 1.48), (z0, z0 + 0.06), wood,
                   light=lit(100, 500)).group)
     top = S.point(x0 + 0.03, 1.52, z0 + 0.03)
     out.add(form(pic, circle(top[0], top[1], S.scale(z0) * 0.045), wood, light=lit(100, 400),
@@ -211,7 +211,7 @@ def beads(pic: Picture):
 
 def cabinet(pic: Picture, drawer_state: str, book: bool):
     (x0, x1), (h0, h1), (z0, z1) = CABINET
-    body = solid(pic, S, (x0, x1), (h0, h1), (z0, z1), floor03.TOY_WOOD,
+    body = block(pic, S, (x0, x1), (h0, h1), (z0, z1), floor03.TOY_WOOD,
                  light=lit(560, 620))
     out = group(LIGHT.contact(pic, *S.point((x0 + x1) / 2, 0, z0 + 0.1), 90, 14), body.group)
     dx, dy, dw, dh = body.front_rect(0.08, DRAWER_H[0] / h1, 0.92, DRAWER_H[1] / h1)
@@ -241,7 +241,7 @@ def chest(pic: Picture, state: str, with_coin: bool):
     (x0, x1), (h0, h1), (z0, z1) = CHEST
     wood = tone("#5f7f8f")                 # painted blue, long ago
     out = group(LIGHT.contact(pic, *S.point((x0 + x1) / 2, 0, z0 + 0.12), 170, 20))
-    body = solid(pic, S, (x0, x1), (h0, h1), (z0, z1), wood, light=lit(580, 880),
+    body = block(pic, S, (x0, x1), (h0, h1), (z0, z1), wood, light=lit(580, 880),
                  top=floor03.TOY_WOOD.shadow if state == "open" else wood)
     out.add(body.group)
     if state == "open":

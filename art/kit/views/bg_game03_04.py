@@ -17,7 +17,7 @@ from ..room.boards import boarded_floor
 from ..room.bookcases import bookcase, bookcase_boards, bookcase_swung
 from ..room.lamps import hanging_lamp
 from ..room.shell import room_shell
-from ..room.solids import solid
+from ..room.blocks import block
 from ..space import Space
 from ..style import LINE, LINE_FINE, form, ink
 from ..svg import El, Picture, ellipse, group, line, path, polygon, rect, url
@@ -122,7 +122,7 @@ def pillar(pic: Picture):
 
 def side_cabinet(pic: Picture):
     """A low cabinet by the left wall, an old globe on it."""
-    body = solid(pic, S, (-1.55, -0.95), (0.0, 0.75), (2.1, 2.55), floor03.SHELF_WOOD,
+    body = block(pic, S, (-1.55, -0.95), (0.0, 0.75), (2.1, 2.55), floor03.SHELF_WOOD,
                  light=lit(120, 600))
     out = group(LIGHT.contact(pic, *S.point(-1.25, 0, 2.25), 110, 14), body.group)
     for s0, s1 in ((0.06, 0.48), (0.52, 0.94)):

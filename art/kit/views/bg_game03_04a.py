@@ -15,12 +15,12 @@ from ..perspective import Perspective
 from ..room.boards import boarded_floor
 from ..room.safes import column_safe, safe_inside
 from ..room.shell import room_shell
-from ..room.solids import solid
+from ..room.blocks import block
 from ..room.table_lamps import table_lamp
 from ..space import Space
 from ..style import LINE_FINE, form, ink
 from ..svg import Picture, circle, group, line, path, polygon, rect
-from ..things.hearts import metal_heart
+from ..things.hearts import heart_model
 from ..things.keys import key
 from ..things.notes import note, scrawl
 from . import floor03
@@ -88,9 +88,9 @@ def desk(pic: Picture):
     wood = floor03.SHELF_WOOD
     out = group(LIGHT.contact(pic, *S.point((x0 + x1) / 2, 0, z0 + 0.2), 200, 20))
     for lx in (x0 + 0.03, x1 - 0.08):
-        out.add(solid(pic, S, (lx, lx + 0.05), (0, h1 - 0.04), (z0 + 0.03, z0 + 0.08), wood,
+        out.add(block(pic, S, (lx, lx + 0.05), (0, h1 - 0.04), (z0 + 0.03, z0 + 0.08), wood,
                       light=lit(500, 650)).group)
-    top = solid(pic, S, (x0, x1), (h1 - 0.04, h1), (z0, z1), wood, light=lit(560, 560))
+    top = block(pic, S, (x0, x1), (h1 - 0.04, h1), (z0, z1), wood, light=lit(560, 560))
     out.add(top.group)
     # The plans strewn on it, one held flat by the model of the metal heart.
     for k, (s, d, w, h, a) in enumerate(((0.12, 0.3, 110, 54, -6), (0.42, 0.55, 120, 48, 5),
@@ -100,8 +100,8 @@ def desk(pic: Picture):
                                (x + 8, y + h * 0.62)], fill=PAPER.base, **ink(1.2)),
                       scrawl(x + 14, y + h * 0.3, w * 0.7, seed=f"desk-{k}", size=5)))
     hx, hy = top.on_top(0.35, 0.45)
-    out.add(group(metal_heart(pic, hx, hy - 10, 44, light=lit(hx, hy), weight=1.6),
-                  opacity=0.9))
+    out.add(heart_model(pic, hx - 20, hy - 34, 40, 44, kind="metal", light=lit(hx, hy),
+                        weight=1.6))
     lx, lh, lz = LAMP
     foot = S.point(lx, lh, lz)
     out.add(table_lamp(pic, foot[0], foot[1], S.scale(lz) * 0.5, lit=True,

@@ -19,9 +19,9 @@ from ..perspective import Perspective
 from ..room.cabinets import drawer_front, drawer_open, glass_doors
 from ..room.film_viewers import film_viewer, XRAYS
 from ..room.heart_machine import heart_machine
-from ..room.locks import dial_lock
+from ..room.dial_locks import dial_lock
 from ..room.shell import room_shell
-from ..room.solids import solid
+from ..room.blocks import block
 from ..room.theatre import (anaesthesia_monitor, bp_monitor, bp_socket, breaker_box,
                             cuff_hose, or_lamp)
 from ..space import Space
@@ -95,9 +95,9 @@ def breaker(pic: Picture):
 
 def table(pic: Picture):
     """The operating table behind the machine: its padded top and its single column."""
-    out = group(solid(pic, S, (-0.12, 0.12), (0.0, 0.8), (2.7, 2.85), CHROME,
+    out = group(block(pic, S, (-0.12, 0.12), (0.0, 0.8), (2.7, 2.85), CHROME,
                       light=lit(375, 500)).group)
-    top = solid(pic, S, (-0.72, 0.72), (0.8, 0.92), (2.55, 2.95),
+    top = block(pic, S, (-0.72, 0.72), (0.8, 0.92), (2.55, 2.95),
                 tone("#3f5f58"), light=lit(375, 480))
     out.add(top.group)
     out.add(LIGHT.pool(pic, 375, 480, 220, 40, opacity=0.25))
@@ -113,7 +113,7 @@ def lamp(pic: Picture):
 
 def cart(pic: Picture, drawer_state: str, card: bool):
     (x0, x1), (h0, h1), (z0, z1) = CART
-    body = solid(pic, S, (x0, x1), (0.14, h1), (z0, z1), ENAMEL, light=lit(120, 600))
+    body = block(pic, S, (x0, x1), (0.14, h1), (z0, z1), ENAMEL, light=lit(120, 600))
     out = group(LIGHT.contact(pic, *S.point((x0 + x1) / 2, 0, z0 + 0.15), 120, 16))
     for wx in (x0 + 0.06, x1 - 0.06):
         foot = S.point(wx, 0.06, z0 + 0.02)
@@ -200,7 +200,7 @@ def machine(pic: Picture):
 
 def specimen_cabinet(pic: Picture):
     (x0, x1), (h0, h1), (z0, z1) = SPECIMEN
-    body = solid(pic, S, (x0, x1), (h0, h1), (z0, z1), ENAMEL, light=lit(640, 400))
+    body = block(pic, S, (x0, x1), (h0, h1), (z0, z1), ENAMEL, light=lit(640, 400))
     out = group(LIGHT.contact(pic, *S.point((x0 + x1) / 2, 0, z0), 100, 10), body.group)
     gx, gy, gw, gh = body.front_rect(0.06, 0.24, 0.94, 0.96)
     out.add(glass_doors(pic, gx, gy, gw, gh, shelves=3, seed="specimens",
@@ -212,7 +212,7 @@ def specimen_cabinet(pic: Picture):
 
 def instrument_cabinet(pic: Picture):
     (x0, x1), (h0, h1), (z0, z1) = INSTRUMENTS
-    body = solid(pic, S, (x0, x1), (h0, h1), (z0, z1), tone(mix(ENAMEL.base, STEEL.base, 0.3)),
+    body = block(pic, S, (x0, x1), (h0, h1), (z0, z1), tone(mix(ENAMEL.base, STEEL.base, 0.3)),
                  light=lit(640, 760))
     out = group(LIGHT.contact(pic, *S.point((x0 + x1) / 2, 0, z0 + 0.12), 120, 18), body.group)
     dx, dy, dw, dh = body.front_rect(0.06, 0.06, 0.94, 0.94)

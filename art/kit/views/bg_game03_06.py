@@ -16,7 +16,7 @@ from ..perspective import Perspective
 from ..room.double_doors import double_door, double_door_opening
 from ..room.lamps import tube_light
 from ..room.shell import room_shell
-from ..room.side_walls import face_point, side_box, side_door
+from ..room.side_walls import face_point, side_wall_box, side_wall_door
 from ..room.stairs import stairs_up
 from ..style import LINE_FINE, form, ink
 from ..svg import Picture, circle, group, line, polygon, rect
@@ -108,7 +108,7 @@ def room_203(pic: Picture):
 
 def door(pic: Picture, state: str):
     z0, z1, head = DOOR
-    return side_door(pic, LEFT, u_of(z0), u_of(z1), v_of(head), state=state,
+    return side_wall_door(pic, LEFT, u_of(z0), u_of(z1), v_of(head), state=state,
                      leaf=floor03.WARD_DOOR, frame=CHROME, window=True, beyond=room_203(pic),
                      light=lit(140, 400))
 
@@ -125,7 +125,7 @@ def room_plate(pic: Picture):
 def panel(pic: Picture):
     """The shutter control panel: a grey steel box, three keyholes, a red lamp over each."""
     z0, z1, foot, top = PANEL
-    box = side_box(pic, RIGHT, u_of(z0), v_of(foot), u_of(z1), v_of(top), proud=PROUD,
+    box = side_wall_box(pic, RIGHT, u_of(z0), v_of(foot), u_of(z1), v_of(top), proud=PROUD,
                    tone=ENAMEL, light=lit(600, 340))
     out = group(box["group"])
     for k in range(3):
@@ -146,7 +146,7 @@ def call_board(pic: Picture):
     """The nurse-call board: seventeen round buttons in rows of six, six and five, and the
     small locked key box at its far end."""
     z0, z1, foot, top = BOARD
-    box = side_box(pic, RIGHT, u_of(z0), v_of(foot), u_of(z1), v_of(top), proud=PROUD,
+    box = side_wall_box(pic, RIGHT, u_of(z0), v_of(foot), u_of(z1), v_of(top), proud=PROUD,
                    tone=tone("#7d8a86"), light=lit(620, 540))
     out = group(box["group"])
     rows = (6, 6, 5)
@@ -159,7 +159,7 @@ def call_board(pic: Picture):
             r = S.scale(z) * 0.028
             out.add(circle(*p, r, fill="#d9ddd2", **ink(LINE_FINE * 0.7)))
     kz0, kz1 = z0 + (z1 - z0) * 0.8, z0 + (z1 - z0) * 0.96
-    key_box = side_box(pic, RIGHT, u_of(kz0), v_of(foot + 0.08), u_of(kz1), v_of(top - 0.08),
+    key_box = side_wall_box(pic, RIGHT, u_of(kz0), v_of(foot + 0.08), u_of(kz1), v_of(top - 0.08),
                        proud=PROUD + 0.03, tone=STEEL, light=lit(560, 500),
                        line_weight=LINE_FINE)
     out.add(key_box["group"])

@@ -18,7 +18,7 @@ from ..room.film_viewers import XRAYS, film_viewer
 from ..sizes import CLOSEUP
 from ..style import LINE_FINE, form, ink
 from ..svg import El, Picture, group, line, rect
-from ..symbols import symbol
+from ..pictograms import pictogram
 from ..ui.frames import closeup_frame
 from . import floor03
 
@@ -59,7 +59,7 @@ def sign(pic: Picture, number: int, at: tuple[float, float, float, float]) -> El
     x, y, w, h = at
     kind = floor03.FILM_SIGNS[number - 1]
     size = min(w, h) * (0.6 if kind == "dot" else 0.78)
-    return group(symbol(kind, w / 2, h / 2, size, fill=floor03.UV_GLOW, outline=2),
+    return group(pictogram(kind, w / 2, h / 2, size, fill=floor03.UV_GLOW, outline=2),
                  filter=glow(pic, floor03.UV_GLOW, 12, 1.0))
 
 

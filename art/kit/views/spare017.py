@@ -10,7 +10,7 @@ from ..palette import BRASS, CHROME, INK, STEEL
 from ..sizes import CLOSEUP
 from ..style import LINE, LINE_FINE, form, ink
 from ..svg import Picture, circle, group, line, polygon, rect
-from ..things.room_keys import key_fob
+from ..things.room_keys import tagged_key
 from ..ui.frames import closeup_frame
 from . import floor03
 
@@ -54,8 +54,8 @@ def box(pic: Picture):
 
 def room_key(pic: Picture):
     x, y = HOOK
-    return key_fob(pic, x, y, 100, number="203", angle=90, tag_angle=55, light=lit(x, y),
-                   weight=LINE)
+    return tagged_key(pic, x, y, 86, number="203", angle=82, tag_at=(x + 4, y + 2),
+                      tag_angle=-8, light=lit(x, y), weight=LINE)
 
 
 def scene(pic: Picture, key: bool = False):

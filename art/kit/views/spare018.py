@@ -19,7 +19,7 @@ from ..palette import INK, MOON_LIGHT, tone
 from ..sizes import CLOSEUP
 from ..style import LINE, LINE_FINE, form, ink
 from ..svg import El, Picture, circle, group, line, polygon, polyline, rect, url
-from ..things.room_keys import key_fob
+from ..things.room_keys import tagged_key
 from ..ui.frames import closeup_frame
 from . import floor03
 
@@ -66,7 +66,8 @@ def outside(pic: Picture):
 
 def ledge_key(pic: Picture):
     x, y = KEY
-    return key_fob(pic, x, y, 80, number="202", angle=-12, light=lit(x, y), weight=LINE)
+    return tagged_key(pic, x, y, 80, number="202", angle=-10, tag_at=(x - 62, y - 22),
+                      tag_angle=-70, light=lit(x, y), weight=LINE)
 
 
 def hole() -> list[tuple[float, float]]:

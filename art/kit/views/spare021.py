@@ -12,7 +12,7 @@ from ..palette import INK, PAPER, SIGNAL, tone
 from ..sizes import CLOSEUP
 from ..style import LINE, LINE_FINE, form, ink
 from ..svg import Picture, circle, ellipse, group, line, polygon, rect, rotate
-from ..symbols import symbol
+from ..pictograms import pictogram
 from ..things.notes import scrawl
 from ..ui.frames import closeup_frame
 from . import floor03
@@ -53,7 +53,7 @@ def card(pic: Picture):
     for k, kind in enumerate(floor03.POWER_UP):
         cx, cy = x + 30 + pitch * (k + 0.5), y + h * 0.6
         out.add(circle(cx, cy, pitch * 0.42, fill="#ece6d4", stroke="#8a8270", stroke_width=2))
-        out.add(symbol(kind, cx, cy, pitch * 0.56, fill=COLOURS[kind], outline=2))
+        out.add(pictogram(kind, cx, cy, pitch * 0.56, fill=COLOURS[kind], outline=2))
         out.add(stroke_text(str(k + 1), cx, y + h * 0.8, 20, colour="#5a5346", weight=2.6,
                             anchor="middle"))
         if k < 5:

@@ -14,7 +14,7 @@ from ..palette import BRASS, INK
 from ..sizes import CLOSEUP
 from ..style import LINE, LINE_FINE, form, ink
 from ..svg import Picture, circle, ellipse, group, line, path, polygon, rect
-from ..things.hearts import wooden_heart
+from ..things.hearts import heart_model
 from ..things.music_box import LACQUER
 from ..ui.frames import closeup_frame
 from . import floor03
@@ -100,7 +100,8 @@ def drawer(pic: Picture, state: str, heart: bool):
     out.add(polygon([(x - 6, y + 2), (x + w + 6, y + 2), (x + w + 8, y + 14), (x - 8, y + 14)],
                     fill=INK, opacity=0.5))
     if heart:
-        out.add(wooden_heart(pic, x + w / 2, y + 26, 78, light=lit(x, y), weight=2))
+        out.add(heart_model(pic, x + w / 2 - 34, y - 6, 68, 72, kind="wooden", light=lit(x, y),
+                                weight=2))
     out.add(form(pic, rect(x - 16, y + 52, w + 32, h - 6, r=4), LACQUER, light=lit(x, y),
                  shadow=5, highlight=2, line=LINE))
     out.add(form(pic, circle(x + w / 2, y + 52 + (h - 6) / 2, 12), BRASS, light=lit(x, y),

@@ -72,7 +72,7 @@ def cuff(pic: Picture, state: str):
     sx, sy = bp_socket(*BOX)
     out = group()
     if state == "arm":
-        out.add(mannequin_arm(pic, 118, 470, 452, angle=-4, light=lit(300, 460)))
+        out.add(mannequin_arm(pic, 126, 470, 444, angle=-4, light=lit(300, 460)))
         out.add(cuff_hose(sx, sy, 330, 410, sag=30, weight=2))
         band = path("M250 400 Q330 388 410 396 L416 520 Q330 530 244 522 Z")
         out.add(form(pic, band, CUFF, light=lit(330, 400), shadow=10, highlight=3))

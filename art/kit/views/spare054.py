@@ -18,7 +18,8 @@ from ..room.heart_machine import MACHINE_STEEL, heart_cradle
 from ..sizes import CLOSEUP
 from ..style import LINE, LINE_FINE, form, ink
 from ..svg import Picture, circle, ellipse, group, line, path, rect, rotate
-from ..things.hearts import brass_capsule, metal_heart, wooden_heart
+from ..things.capsules import brass_capsule
+from ..things.hearts import heart_model
 from ..ui.frames import closeup_frame
 from . import floor03
 
@@ -65,7 +66,7 @@ def tray(pic: Picture, holds: str | None):
     elif holds == "beating":
         cx, cy = x + w / 2, y + 54
         out.add(ellipse(cx, cy, 64, 38, fill=SODIUM_LIGHT, opacity=0.35, filter=blur(pic, 5)))
-        out.add(wooden_heart(pic, cx, cy, 92, light=lit(cx, cy)))
+        out.add(heart_model(pic, cx - 40, cy - 46, 80, 84, kind="wooden", light=lit(cx, cy)))
         for side in (-1, 1):
             out.add(path(f"M{cx + side * 58} {cy - 18} q{side * 10} 18 0 36", fill="none",
                          stroke=SODIUM_LIGHT, stroke_width=4, stroke_linecap="round",
@@ -80,12 +81,10 @@ def cradle(pic: Picture, state: str, holds: str | None):
     cx, base, w, h = CRADLE
     out = group(heart_cradle(pic, cx, base, w, h, lit=state == "lit", light=lit(cx, base - h)))
     hx, hy, size = HEART
-    if holds == "metal":
-        out.add(metal_heart(pic, hx, hy, size, light=lit(hx, hy)))
-    elif holds == "opened":
-        out.add(metal_heart(pic, hx, hy, size, opened=True, light=lit(hx, hy)))
-    elif holds == "wooden":
-        out.add(wooden_heart(pic, hx, hy, size, light=lit(hx, hy)))
+    kind = {"metal": "metal", "opened": "open", "wooden": "wooden"}.get(holds or "")
+    if kind:
+        out.add(heart_model(pic, hx - size * 0.45, hy - size / 2, size * 0.9, size, kind=kind,
+                            light=lit(hx, hy)))
     return out
 
 

@@ -12,7 +12,7 @@ from ..palette import INK, PAPER
 from ..sizes import CLOSEUP
 from ..style import LINE, form, ink
 from ..svg import Picture, group, rect
-from ..symbols import symbol
+from ..pictograms import pictogram
 from ..things.books import book_row, spine
 from ..ui.frames import closeup_frame
 from . import floor03
@@ -48,7 +48,7 @@ def shelf(pic: Picture, book: bool):
         out.add(rect(bx + 8, BOARD - bh + 100, bw - 16, 90, fill=PAPER.base, opacity=0.85,
                      **ink(2)))
         cx, cy = bx + bw / 2, BOARD - bh + 145
-        out.add(symbol("heart", cx, cy, 46, fill="#b3312c"))
+        out.add(pictogram("heart", cx, cy, 46, fill="#b3312c"))
     else:
         out.add(rect(gx + 4, BOARD - 396, gw - 8, 396, fill=INK, opacity=0.9))
         out.add(rect(gx + 4, BOARD - 40, gw - 8, 40, fill=wood.shadow, opacity=0.35))

@@ -1,10 +1,10 @@
 """Boxes in the views' space, given in metres (kit.space.Space): a cabinet, a chest, a bed's
-frame, a crate, each square to the view. `solid` draws the faces the eye can see, shaded by
+frame, a crate, each square to the view. `block` draws the faces the eye can see, shaded by
 the view's light, and returns them so what belongs on a face (a drawer, a lock, a label) can be
-laid on it with `on_face`.
+laid on it (`on_front`, `on_top`, `front_rect`).
 
     S = Space()
-    box = solid(pic, S, (0.2, 0.8), (0, 0.55), (2.1, 2.5), ENAMEL, light=light)
+    box = block(pic, S, (0.2, 0.8), (0, 0.55), (2.1, 2.5), ENAMEL, light=light)
     pic.add(box.group)
     box.faces["front"]          # its front face: top-left, top-right, bottom-right, bottom-left
 """
@@ -19,7 +19,7 @@ from ..svg import El, Picture, Point, group, polygon
 
 
 @dataclass
-class Solid:
+class Block:
     group: El
     faces: dict[str, list[Point]]
     space: Space
@@ -45,9 +45,9 @@ class Solid:
         return ax, ay, bx - ax, by - ay
 
 
-def solid(pic: Picture, space: Space, x: tuple[float, float], h: tuple[float, float],
+def block(pic: Picture, space: Space, x: tuple[float, float], h: tuple[float, float],
           z: tuple[float, float], tone: Tone, light=TOP_LEFT, top: "Tone | str | None" = None,
-          line: float = LINE) -> Solid:
+          line: float = LINE) -> Block:
     """The box from x[0] to x[1] metres across, h[0] to h[1] up and z[0] to z[1] off: its
     front, and the top, the bottom, the left or the right face where the eye sees them. The
     top is drawn in `top` (the tone's highlight unless given), the sides in its shadow."""
@@ -72,4 +72,4 @@ def solid(pic: Picture, space: Space, x: tuple[float, float], h: tuple[float, fl
     (fx, fy), (gx, gy) = faces["front"][0], faces["front"][2]
     out.add(form(pic, polygon(faces["front"]), tone, light=light,
                  shadow=max(3, (gx - fx) * 0.03), highlight=2, line=line))
-    return Solid(out, faces, space, x, h, z)
+    return Block(out, faces, space, x, h, z)

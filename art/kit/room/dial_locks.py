@@ -1,12 +1,11 @@
 """Combination locks seen face on: a plate with a row of thumb wheels showing one figure
-each (digits, letters or little pictures), as on a fridge, a cabinet or a chest; and a plain
-keyhole plate."""
+each (digits or letters), as on a fridge, a cabinet or a chest; and a keyhole's escutcheon."""
 from __future__ import annotations
 
 from ..glyphs import stroke_text
 from ..palette import BRASS, CHROME, INK, Tone
 from ..style import LINE_FINE, TOP_LEFT, form, ink
-from ..svg import El, Picture, circle, group, path, polygon, rect
+from ..svg import El, Picture, circle, group, polygon, rect
 
 
 def dial_lock(pic: Picture, x: float, y: float, w: float, h: float, count: int,
@@ -32,7 +31,7 @@ def dial_lock(pic: Picture, x: float, y: float, w: float, h: float, count: int,
     return out
 
 
-def keyhole_plate(pic: Picture, cx: float, cy: float, h: float, plate: Tone = CHROME,
+def escutcheon(pic: Picture, cx: float, cy: float, h: float, plate: Tone = CHROME,
                   light=TOP_LEFT, weight: float = LINE_FINE) -> El:
     """An escutcheon h px tall centred on (cx, cy), its keyhole dark."""
     w = h * 0.5
@@ -42,18 +41,4 @@ def keyhole_plate(pic: Picture, cx: float, cy: float, h: float, plate: Tone = CH
     out.add(circle(cx, cy - h * 0.08, r, fill=INK))
     out.add(polygon([(cx - r * 0.55, cy - h * 0.06), (cx + r * 0.55, cy - h * 0.06),
                      (cx + r * 0.9, cy + h * 0.22), (cx - r * 0.9, cy + h * 0.22)], fill=INK))
-    return out
-
-
-def padlock(pic: Picture, cx: float, cy: float, h: float, body: Tone = BRASS,
-            light=TOP_LEFT, weight: float = LINE_FINE) -> El:
-    """A padlock h px tall, its body centred on (cx, cy + h / 6), the shackle above."""
-    w = h * 0.7
-    out = group(path(f"M{cx - w * 0.3} {cy} v{-h * 0.2} a{w * 0.3} {w * 0.3} 0 0 1 {w * 0.6} 0 "
-                     f"v{h * 0.2}", fill="none", stroke=INK, stroke_width=h * 0.12 + 2),
-                path(f"M{cx - w * 0.3} {cy} v{-h * 0.2} a{w * 0.3} {w * 0.3} 0 0 1 {w * 0.6} 0 "
-                     f"v{h * 0.2}", fill="none", stroke=CHROME.base, stroke_width=h * 0.12))
-    out.add(form(pic, rect(cx - w / 2, cy - h * 0.05, w, h * 0.55, r=h * 0.08), body,
-                 light=light, shadow=max(1.5, h * 0.06), highlight=1, line=weight))
-    out.add(circle(cx, cy + h * 0.18, h * 0.06, fill=INK))
     return out

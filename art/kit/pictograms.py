@@ -2,7 +2,7 @@
 (a drop), a star, a moon, a sun; arrows and a dot; the little triangles and heart of a
 monitor's readouts.
 
-    symbol("heart", 100, 100, 60, fill=SIGNAL.base)
+    pictogram("heart", 100, 100, 60, fill=SIGNAL.base)
 """
 from __future__ import annotations
 
@@ -12,16 +12,16 @@ from .palette import INK
 from .style import ink
 from .svg import El, PathData, circle, group, line, path, polygon
 
-SYMBOLS = ("heart", "tear", "star", "moon", "sun", "up", "down", "left", "right", "dot",
+PICTOGRAMS = ("heart", "tear", "star", "moon", "sun", "up", "down", "left", "right", "dot",
            "triangle_up", "triangle_down")
 
 
-def symbol(kind: str, cx: float, cy: float, size: float, fill: str = INK,
+def pictogram(kind: str, cx: float, cy: float, size: float, fill: str = INK,
            outline: float | None = None) -> El:
     """The pictogram `kind` centred on (cx, cy), `size` px across, in `fill`, with an ink
     outline of that width if given."""
-    if kind not in SYMBOLS:
-        raise ValueError(f"a symbol is one of {SYMBOLS}, not {kind!r}")
+    if kind not in PICTOGRAMS:
+        raise ValueError(f"a pictogram is one of {PICTOGRAMS}, not {kind!r}")
     s = size / 2
     stroke = ink(outline) if outline else {}
     if kind == "heart":
