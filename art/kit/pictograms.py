@@ -34,7 +34,8 @@ def pictogram(kind: str, cx: float, cy: float, size: float, fill: str = INK,
         d = (PathData().M(cx, cy - s * 0.95)
              .C(cx + s * 0.2, cy - s * 0.5, cx + s * 0.7, cy - s * 0.05, cx + s * 0.7, cy + s * 0.3)
              .C(cx + s * 0.7, cy + s * 0.72, cx + s * 0.38, cy + s * 0.95, cx, cy + s * 0.95)
-             .C(cx - s * 0.38, cy + s * 0.95, cx - s * 0.7, cy + s * 0.72, cx - s * 0.7, cy + s * 0.3)
+             .C(cx - s * 0.38, cy + s * 0.95, cx - s * 0.7, cy + s * 0.72, cx - s * 0.7,
+                cy + s * 0.3)
              .C(cx - s * 0.7, cy - s * 0.05, cx - s * 0.2, cy - s * 0.5, cx, cy - s * 0.95).Z())
         return path(d, fill=fill, **stroke)
     if kind == "star":

@@ -1,4 +1,5 @@
-"""The blood pressure monitor, its cuff hanging empty and its display dark (hidden once the mannequin's arm is in the cuff)."""
+"""The blood pressure monitor, its cuff hanging empty and its display dark (hidden once the
+mannequin's arm is in the cuff)."""
 from kit.views.bg_game03_05 import FINISH, scene
 
 AT = (180, 430)

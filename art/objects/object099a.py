@@ -1,4 +1,5 @@
-"""The cradle standing empty and lit, the machine humming, once the wooden heart has dropped into the tray."""
+"""The cradle standing empty and lit, the machine humming, once the wooden heart has dropped
+into the tray."""
 from kit.views.spare054 import FINISH, scene
 
 AT = (200, 150)

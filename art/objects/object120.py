@@ -1,4 +1,5 @@
-"""The empty gap of one book on the bookcase's shelf at eye height (hidden once the old book is put back)."""
+"""The empty gap of one book on the bookcase's shelf at eye height (hidden once the old book is
+put back)."""
 from kit.views.bg_game03_04 import FINISH, scene
 
 AT = (310, 322)

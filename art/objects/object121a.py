@@ -1,4 +1,5 @@
-"""The small cover of the bookcase's side, shut flush (hidden once the book is back and it springs aside)."""
+"""The small cover of the bookcase's side, shut flush (hidden once the book is back and it
+springs aside)."""
 from kit.views.spare065 import FINISH, scene
 
 AT = (220, 170)

@@ -1,4 +1,5 @@
-"""The tall bookcase across the back of room 203, drawn with the old book back in its gap (the gap's own picture lies over it until then; hidden once the bookcase swings in)."""
+"""The tall bookcase across the back of room 203, drawn with the old book back in its gap (the
+gap's own picture lies over it until then; hidden once the bookcase swings in)."""
 from kit.views.bg_game03_04 import FINISH, scene
 
 AT = (180, 120)

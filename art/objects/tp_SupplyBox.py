@@ -1,4 +1,5 @@
-"""The touch-point handle of the supply box: a faint catch of light along its lid's edge, nothing else."""
+"""The touch-point handle of the supply box: a faint catch of light along its lid's edge,
+nothing else."""
 from kit import in_view
 from kit.things.tools import handle_glint
 from kit.views.bg_game03_02 import lid_edge

@@ -1,5 +1,5 @@
-"""The item popup picture of the first-floor shutter key: the same drawing as its icon, large and in detail,
-lifted off the frame's window by its shadow."""
+"""The item popup picture of the first-floor shutter key: the same drawing as its icon, large
+and in detail, lifted off the frame's window by its shadow."""
 from kit import ITEM_PICTURE, LINE, group, soft_shadow
 from kit.items.floor03 import ITEMS
 

@@ -1,5 +1,5 @@
-"""The item popup picture of the wooden heart model under its states: only the soft patch where it
-lies (each state's picture draws it, lying over this one)."""
+"""The item popup picture of the wooden heart model under its states: only the soft patch where
+it lies (each state's picture draws it, lying over this one)."""
 from kit import ITEM_PICTURE, LINE
 from kit.items.floor03 import resting_shadow
 

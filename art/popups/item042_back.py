@@ -1,4 +1,5 @@
-"""The wooden heart model in its item popup: its smooth back, where its words are cut (the label Carving lies over it)."""
+"""The wooden heart model in its item popup: its smooth back, where its words are cut (the label
+Carving lies over it)."""
 from kit import ITEM_PICTURE, LINE, group, soft_shadow
 from kit.items.floor03 import STATES
 

@@ -1,4 +1,5 @@
-"""The old picture book in its item popup: open at its first page, a crayon heart on it (the label Page lies over it)."""
+"""The old picture book in its item popup: open at its first page, a crayon heart on it (the
+label Page lies over it)."""
 from kit import ITEM_PICTURE, LINE, group, soft_shadow
 from kit.items.floor03 import STATES
 

@@ -1,5 +1,5 @@
-"""Inside the instrument cabinet, close up, the fuse taken (it lies there as a picture over this one
-until then)."""
+"""Inside the instrument cabinet, close up, the fuse taken (it lies there as a picture over this
+one until then)."""
 from kit import CLOSEUP
 from kit.views.closeup_cabinets import INSTRUMENTS as CABINET
 

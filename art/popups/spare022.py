@@ -1,5 +1,5 @@
-"""Inside the specimen cabinet, close up, the ultraviolet penlight taken (it lies there as a picture over this one
-until then)."""
+"""Inside the specimen cabinet, close up, the ultraviolet penlight taken (it lies there as a
+picture over this one until then)."""
 from kit import CLOSEUP
 from kit.views.closeup_cabinets import SPECIMENS as CABINET
 

@@ -1,4 +1,5 @@
-"""The six book piles of room 203 close up: 3, 1, 5, none, 4 and 2 books (the clue of the column safe)."""
+"""The six book piles of room 203 close up: 3, 1, 5, none, 4 and 2 books (the clue of the column
+safe)."""
 from kit import CLOSEUP
 from kit.views.spare025 import FINISH, frame, scene
 

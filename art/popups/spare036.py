@@ -1,5 +1,5 @@
-"""The close-up of the fire door, standing open (the shut door is a picture over it that fades once
-its key has turned)."""
+"""The close-up of the fire door, standing open (the shut door is a picture over it that fades
+once its key has turned)."""
 from kit import CLOSEUP
 from kit.views.closeup_doors import SPARE036 as DOOR
 

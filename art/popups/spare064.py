@@ -1,4 +1,5 @@
-"""The bookcase's shelf close up, the old book back in its gap (the empty gap is a picture over it until then)."""
+"""The bookcase's shelf close up, the old book back in its gap (the empty gap is a picture over
+it until then)."""
 from kit import CLOSEUP
 from kit.views.spare064 import FINISH, frame, scene
 

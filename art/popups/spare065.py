@@ -1,4 +1,5 @@
-"""The side of the bookcase close up, its cover open on the recess and the lever pulled down (the shut cover and the lever up are pictures over it)."""
+"""The side of the bookcase close up, its cover open on the recess and the lever pulled down
+(the shut cover and the lever up are pictures over it)."""
 from kit import CLOSEUP
 from kit.views.spare065 import FINISH, frame, scene
 

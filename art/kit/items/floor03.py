@@ -220,10 +220,11 @@ def item053_open(pic: Picture, x: float, y: float, s: float, weight: float, deta
     in red crayon, the page's top and its foot left calm for its words (the label `Page`)."""
     top, bottom = y + s * 0.18, y + s * 0.86
     mid = x + s / 2
-    out = group(form(pic, path(f"M{x + s * 0.02} {top + s * 0.04} Q{mid - s * 0.2} {top - s * 0.02} "
-                               f"{mid} {top + s * 0.04} V{bottom} Q{mid - s * 0.2} {bottom - s * 0.05} "
-                               f"{x + s * 0.02} {bottom} Z"), BOOK_CLOTH, light=TOP_LEFT,
-                     shadow=3, highlight=1, line=weight))
+    left = x + s * 0.02
+    cover = (f"M{left} {top + s * 0.04} Q{mid - s * 0.2} {top - s * 0.02} {mid} {top + s * 0.04} "
+             f"V{bottom} Q{mid - s * 0.2} {bottom - s * 0.05} {left} {bottom} Z")
+    out = group(form(pic, path(cover), BOOK_CLOTH, light=TOP_LEFT, shadow=3, highlight=1,
+                     line=weight))
     for side in (-1, 1):
         edge = mid + side * s * 0.46
         page = (f"M{mid} {top + s * 0.02} Q{mid + side * s * 0.2} {top - s * 0.04} {edge} "

@@ -35,11 +35,12 @@ def column_safe(pic: Picture, x: float, y: float, w: float, h: float, state: str
                          (ix + 8, shelf - 10)], fill=body.shadow, **ink(LINE_FINE)))
         out.add(rect(ix, shelf, iw, 6, fill=body.base, **ink(LINE_FINE)))
         # The door, swung out toward the eye on its hinge: a narrow slanted face.
-        door = [(ix - 2, iy - 4), (ix - w * 0.16, iy - h * 0.05), (ix - w * 0.16, iy + ih + h * 0.05),
+        edge = ix - w * 0.16
+        door = [(ix - 2, iy - 4), (edge, iy - h * 0.05), (edge, iy + ih + h * 0.05),
                 (ix - 2, iy + ih + 4)]
         out.add(form(pic, polygon(door), body, light=light, shadow=4, highlight=2, line=weight))
-        out.add(polygon([(ix - w * 0.16, iy - h * 0.05), (ix - w * 0.18, iy - h * 0.04),
-                         (ix - w * 0.18, iy + ih + h * 0.04), (ix - w * 0.16, iy + ih + h * 0.05)],
+        out.add(polygon([(edge, iy - h * 0.05), (ix - w * 0.18, iy - h * 0.04),
+                         (ix - w * 0.18, iy + ih + h * 0.04), (edge, iy + ih + h * 0.05)],
                         fill=body.light, **ink(LINE_FINE)))
         return out
     out.add(form(pic, rect(ix, iy, iw, ih, r=4), body, light=light, shadow=4, highlight=2,

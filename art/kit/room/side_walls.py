@@ -101,8 +101,8 @@ def side_wall_window(pic: Picture, wall: SideWall, u0: float, v0: float, u1: flo
                 panes: tuple[int, int] = (2, 2), broken: bool = False,
                 outside: El | None = None, seed: int | str = 1) -> El:
     """A window in the wall between (u0, v0) and (u1, v1): its frame, the night in the glass
-    (`outside`, what lies beyond it, clipped by the glass like side_wall_door's `beyond`), the glazing
-    bars and a sill. `broken` knocks a jagged hole through the near pane, cracks running
+    (`outside`, what lies beyond it, clipped by the glass like side_wall_door's `beyond`), the
+    glazing bars and a sill. `broken` knocks a jagged hole through the near pane, cracks running
     from it and shards lying on the sill."""
     r = rng(seed)
     du, dv = u1 - u0, v1 - v0
