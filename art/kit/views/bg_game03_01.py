@@ -22,6 +22,7 @@ from ..perspective import Perspective
 from ..style import LINE_FINE, form, ink
 from ..svg import El, Picture, group, line, path, polygon, rect, url
 from ..things.keys import key
+from ..things.tools import glint
 from . import floor03
 
 S = floor03.SPACE
@@ -118,11 +119,13 @@ def night(pic: Picture):
 
 
 def ledge_key(pic: Picture):
-    """The room key lying on the outer ledge, seen through the glass: a small glint of brass."""
+    """The room key lying on the outer ledge, seen through the glass: brass catching the
+    light, a glint on it so the eye finds it."""
     z0, z1, sill, _ = WINDOW
-    x, y = LEFT.point(u_of(LEFT, 3.4), (sill - 0.02) / S.ceiling)
-    return group(key(pic, x - 8, y - 3, 22, angle=-8, metal=BRASS, line=1.2,
-                     light=lit(x, y)))
+    x, y = LEFT.point(u_of(LEFT, 3.3), (sill + 0.03) / S.ceiling)
+    return group(key(pic, x - 14, y - 2, 34, angle=-10, metal=BRASS, line=1.4,
+                     light=lit(x, y)),
+                 glint(x + 4, y - 4, 12, opacity=0.85))
 
 
 def window(pic: Picture, state: str):
