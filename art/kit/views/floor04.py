@@ -21,13 +21,13 @@ RUNNER = tone("#5a2f2a")
 BOARDS = tone("#3e3429")
 # The rooms: the conference room's cold blue paint, room 301's pale green, 304's bare plaster.
 CONFERENCE_WALL = tone(mix(SLATE.base, "#4e6070", 0.5))
-WARD_WALL = tone(mix(SAGE.base, "#48564f", 0.5))
-STORE_WALL = tone("#58564c")
+WARD_WALL = tone(mix(SAGE.base, "#3c4944", 0.62))
+STORE_WALL = tone("#47463f")
 # The office: dark panelled walls, a deep green paper, the marble floor.
 OFFICE_PANEL = tone("#3f2f24")
 OFFICE_PAPER = tone(mix(MOSS.base, "#22302b", 0.55))
-MARBLE = tone("#8d948f", shadow=0.32, light=0.3)
-MARBLE_VEIN = "#5f6763"
+MARBLE = tone("#6e7571", shadow=0.32, light=0.28)
+MARBLE_VEIN = "#4c5451"
 DESK_WOOD = tone(mix(WOOD.base, "#2a1d15", 0.25))
 LEATHER = tone("#4a5a43")              # the green leather of the desk top and the chair
 
