@@ -36,7 +36,7 @@ FINISH = ViewFinish(LIGHT, grain=floor04.GRAIN, vignette=floor04.VIGNETTE)
 BED = (-1.2, 0.8, 2.6, 3.5)            # x0, x1, z0, z1
 MATTRESS = (0.47, 0.62)                # its bottom and top, metres up
 TICKING = tone("#8e9690")
-STAIN = mix(floor04.OLD_BLOOD.base, "#2b2320", 0.35)
+STAIN = mix(floor04.OLD_BLOOD.base, "#2b2320", 0.55)
 CHART = (582, 574, 104, 136)
 
 

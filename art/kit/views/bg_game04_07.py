@@ -24,6 +24,7 @@ from ..style import LINE_FINE, form, ink
 from ..svg import Picture, circle, group, line, path, polygon, rect
 from ..things.keys import key
 from ..things.notes import note, scrawl
+from ..things.symbols import symbol
 from . import floor04
 
 P = Perspective()
@@ -67,29 +68,34 @@ def room(pic: Picture):
 
 
 def pinned(pic: Picture):
-    """The seating chart and the calendar on the back wall, drawn tiny: the close-ups carry
-    their marks."""
+    """The seating chart and the calendar on the back wall, drawn small as the close-ups draw
+    them: the chart's rows of seats, some crossed; the calendar's days, six with stickers."""
     x, y, w, h = CHART
     out = group(note(pic, x, y, w, h, ruled=False, writing=0, angle=-2, seed="chart",
                      light=lit(x, y)))
-    for row in range(4):
-        for col in range(4):
-            cx, cy = x + 22 + col * 20, y + 40 + row * 20
+    out.add(rect(x + 26, y + 12, 52, 8, fill="none", stroke="#3a4450", stroke_width=1.2))
+    for row, seats in enumerate(floor04.CROSSED_SEATS):
+        for col, crossed in enumerate(seats):
+            cx, cy = x + 22 + col * 20, y + 38 + row * 22
             out.add(rect(cx - 6, cy - 6, 12, 12, fill="none", stroke="#3a4450", stroke_width=1.2))
-    out.add(rect(x + 26, y + 14, 52, 10, fill="none", stroke="#3a4450", stroke_width=1.2))
+            if crossed == "1":
+                out.add(symbol("cross", cx, cy, 7, colour=SIGNAL.base, weight=1.8))
     out.add(circle(x + w / 2, y + 4, 3.5, fill=SIGNAL.base, **ink(1)))
     x, y, w, h = CALENDAR
     out.add(note(pic, x, y + 34, w, h - 34, ruled=False, writing=0, angle=1, seed="calendar",
                  light=lit(x, y)))
     out.add(form(pic, rect(x - 2, y, w + 4, 34, r=2), tone("#7a8c96"), light=lit(x, y),
                  shadow=3, highlight=1.5, line=LINE_FINE))
-    for row in range(5):
-        for col in range(6):
-            out.add(rect(x + 8 + col * 15.5, y + 44 + row * 17, 12, 12, fill=PAPER.shadow,
-                         opacity=0.6))
-    for col, row, colour in ((1, 0, "#e6d27a"), (4, 1, "#f0a640"), (2, 2, "#f0a640"),
-                             (5, 2, "#e6d27a"), (0, 3, "#dfe8ef"), (3, 4, "#e6d27a")):
-        out.add(circle(x + 14 + col * 15.5, y + 50 + row * 17, 4, fill=colour, opacity=0.9))
+    stickers = dict(floor04.STICKERS)
+    for day in range(1, floor04.MONTH_DAYS + 1):
+        col, row = floor04.calendar_cell(day)
+        cx, cy = x + 11 + col * 13.5, y + 48 + row * 17
+        out.add(rect(cx - 5, cy - 5, 10, 10, fill=PAPER.shadow, opacity=0.6))
+        if day in stickers:
+            mark = stickers[day]
+            ground, colour = floor04.STICKER_COLOURS[mark]
+            out.add(circle(cx, cy, 5.5, fill=ground, **ink(0.8)))
+            out.add(circle(cx, cy, 2.2, fill=colour))
     out.add(circle(x + w / 2, y + 6, 3.5, fill=CHROME.shadow, **ink(1)))
     return out
 

@@ -67,3 +67,23 @@ def board_letters(x: float, y: float, w: float, h: float, colour: str, letters, 
         out.add(stroke_text(letter, x + u * w, y + v * h, size * h, colour=colour,
                             weight=weight * size * h / 60, hand=base + k * 31))
     return out
+
+
+# The seating chart (spare039 and bg_game04_07): four rows of four seats, "1" a crossed seat,
+# read left to right, top to bottom like the tool chest's buttons.
+CROSSED_SEATS = ("0110", "1010", "0101", "1011")
+
+# The calendar page (spare042 and bg_game04_07): a thirty-day month beginning on the third
+# column, six days with stickers, in date order moon, sun, sun, star, moon, star.
+MONTH_DAYS = 30
+MONTH_FIRST_COLUMN = 2
+STICKERS = ((3, "moon"), (8, "sun"), (12, "sun"), (19, "star"), (23, "moon"), (27, "star"))
+# Each sticker's ground and its symbol's colour.
+STICKER_COLOURS = {"moon": ("#2f3a5a", "#f2e6a0"), "sun": ("#f6f0dc", "#f0a640"),
+                   "star": ("#3a4a7a", "#f2d35a")}
+
+
+def calendar_cell(day: int) -> tuple[int, int]:
+    """The column (0-6) and row of a day on the calendar page."""
+    place = MONTH_FIRST_COLUMN + day - 1
+    return place % 7, place // 7
