@@ -79,8 +79,8 @@ def tin(pic: Picture, x: float, y: float, w: float, h: float, metal: Tone = CHRO
         dx = x + w * (0.08 + k * 0.2)
         out.add(path(f"M{dx} {y + top_h * 0.7 + h * 0.05} q{w * 0.02} {h * r.uniform(0.08, 0.2)} "
                      f"{w * 0.04} 0", fill=WAX.base, stroke=INK, stroke_width=weight * 0.6))
-    out.add(path(f"M{x + w * 0.3} {y + h * 0.62} q{w * 0.06} {h * 0.06} {w * 0.12} 0", fill="none",
-                 stroke=metal.shadow, stroke_width=max(1.2, weight * 0.6)))
+    out.add(rect(x + w * 0.62, y + top_h * 0.9, w * 0.08, h - top_h * 1.2, r=w * 0.04,
+                 fill="#ffffff", opacity=0.25))
     return out
 
 
