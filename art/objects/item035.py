@@ -6,4 +6,4 @@ SIZE = (120, 60)
 
 
 def draw(pic):
-    pic.add(FINISH.object(pic, AT, scene(pic, eraser=True)))
+    pic.add(FINISH.object(pic, AT, scene(pic, eraser_there=True)))

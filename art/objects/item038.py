@@ -6,4 +6,4 @@ SIZE = (110, 100)
 
 
 def draw(pic):
-    pic.add(FINISH.object(pic, AT, scene(pic, key=True)))
+    pic.add(FINISH.object(pic, AT, scene(pic, key_there=True)))

@@ -22,6 +22,7 @@ from ..room.shell import room_shell
 from ..room.solids import Eye, chair, solid, table_solid
 from ..style import LINE_FINE, form, ink
 from ..svg import Picture, circle, group, line, path, polygon, rect
+from ..things.implements import eraser
 from ..things.keys import key
 from ..things.notes import note, scrawl
 from ..things.symbols import symbol
@@ -145,7 +146,7 @@ def board_back(out, x: float, y: float, w: float, h: float):
                                   floor04.BLACK_LETTERS, 11, "black"))
 
 
-def long_table(pic: Picture, drawer_state: str, eraser: bool):
+def long_table(pic: Picture, drawer_state: str, with_eraser: bool):
     x0, x1, z0, z1 = TABLE
     out = group(LIGHT.contact(pic, *EYE.at((x0 + x1) / 2, 0, (z0 + z1) / 2), 200, 40,
                               opacity=0.55))
@@ -163,22 +164,13 @@ def long_table(pic: Picture, drawer_state: str, eraser: bool):
                              label=False, light=light))
     else:
         out.add(drawer_open(pic, dx, dy, dw, dh, tone=floor04.DESK_WOOD, pull=0.9, light=light))
-        if eraser:
-            out.add(whiteboard_eraser(pic, *ERASER))
+        if with_eraser:
+            out.add(eraser(pic, *ERASER, light=lit(ERASER[0], ERASER[1]), weight=LINE_FINE))
     out.add(chair(pic, EYE, x0 - 0.32, 1.9, "right", SEAT, FRAME, light=lit(150, 650)))
     # Papers left on the table top.
     top = EYE.at(-0.3, TABLE_H, 2.6)
     out.add(note(pic, top[0] - 20, top[1] - 8, 44, 14, ruled=False, writing=0, angle=-6,
                  seed="tablepaper", light=lit(*top)))
-    return out
-
-
-def whiteboard_eraser(pic: Picture, x: float, y: float, w: float, h: float):
-    """The eraser lying in the drawer: its handle block and the grey felt under it."""
-    out = group(form(pic, rect(x, y + h * 0.55, w, h * 0.45, r=2), tone("#4a4f52"),
-                     light=lit(x, y), shadow=2, highlight=1, line=LINE_FINE))
-    out.add(form(pic, rect(x + 3, y, w - 6, h * 0.6, r=5), tone("#3c6fa8"), light=lit(x, y),
-                 shadow=3, highlight=1.5, line=LINE_FINE))
     return out
 
 
@@ -249,7 +241,7 @@ def stacked_chairs(pic: Picture):
 
 
 def scene(pic: Picture, board_side: str = "back", drawer_state: str = "open",
-          eraser: bool = False, lectern_state: str = "open", key: bool = False):
+          eraser_there: bool = False, lectern_state: str = "open", key_there: bool = False):
     """The whole room in the given state, back to front."""
     return group(room(pic), pinned(pic), board(pic, board_side), stacked_chairs(pic),
-                 long_table(pic, drawer_state, eraser), lectern(pic, lectern_state, key))
+                 long_table(pic, drawer_state, eraser_there), lectern(pic, lectern_state, key_there))
