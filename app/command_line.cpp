@@ -49,6 +49,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         o.fullscreen = true;
       } else if (arg == "--frame-stats") {
         o.frameStats = true;
+      } else if (arg == "--check-content") {
+        o.checkContent = true;
       } else {
         return fail("unknown option " + arg);
       }
@@ -90,6 +92,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     }
   }
   if (o.help) return result;
+  if (o.checkContent && (o.headless || o.fullscreen || o.frameStats || o.frames || !o.scene.empty() ||
+                         !o.screenshot.empty() || !o.script.empty())) {
+    return fail("--check-content plays nothing: leave out --headless, --scene, --frames, --screenshot, --script, --fullscreen and --frame-stats");
+  }
   if (!o.headless) {
     if (o.frames) return fail("--frames needs --headless: a window runs until it is closed");
     if (!o.screenshot.empty()) return fail("--screenshot needs --headless; in a window, F12 saves a screenshot");
@@ -118,8 +124,10 @@ std::string CheckNamedPaths(const Options& options) {
 std::string UsageText() {
   return R"(Usage: velmora [options]
 
-Starts Velmora in a window. Mouse or touch plays; Escape is the back key, F11 (or Alt+Enter)
-switches fullscreen, F12 saves a screenshot into the data folder.
+Starts Velmora in a window. Mouse or touch plays; the arrows turn and go back, Enter or Space
+goes on, 1 to 9 pick an item, Tab held shows what can be touched, M switches the sound; Escape
+is the back key, F11 (or Alt+Enter) switches fullscreen, F12 saves a screenshot into the data
+folder.
 
 Options:
   --content DIR        content root to play (default: the game's own content)
@@ -138,6 +146,9 @@ Options:
                        the frame at that point
   --frame-stats        log each second how many frames ran and how many were drawn (a still
                        screen is not drawn again), and when the first frame is on screen
+  --check-content      check the content root (--content, else the game's own) and exit: each
+                       problem one line on stdout, then the warnings (screens not built or drawn
+                       yet, what nothing uses); exit status 1 when there is any problem
   -h, --help           show this text
 
 Exit status: 0 when all went well, 1 when the run failed, 2 for a wrong command line (also

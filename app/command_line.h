@@ -24,6 +24,7 @@ struct Options {
   std::filesystem::path configDir;
   platform::SafeAreaInsets safeArea;
   bool frameStats = false;
+  bool checkContent = false;  // check the content root and exit, playing nothing
 };
 
 struct ParseResult {

@@ -75,6 +75,7 @@ def load_step(path: Path):
 STEP_MODULES = [
     "tools/art/build_art.py",
     "tools/content/make_templates.py",
+    "tools/content/make_gimmick_templates.py",
 ]
 
 

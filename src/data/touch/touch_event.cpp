@@ -16,19 +16,9 @@ constexpr std::array<std::string_view, 14> kEventTypeNames = {
 
 // The kind as its stored number or its name.
 bool ReadEventType(const nlohmann::json& j, EventType& out, platform::FieldContext& ctx) {
-  if (j.is_number_integer()) {
-    const auto value = j.get<long long>();
-    if (value >= 0 && value < static_cast<long long>(kEventTypeNames.size())) {
-      out = static_cast<EventType>(value);
-      return true;
-    }
-  } else if (j.is_string()) {
-    for (size_t i = 0; i < kEventTypeNames.size(); ++i) {
-      if (kEventTypeNames[i] == j.get_ref<const std::string&>()) {
-        out = static_cast<EventType>(i);
-        return true;
-      }
-    }
+  if (const auto type = EventTypeFromJson(j)) {
+    out = *type;
+    return true;
   }
   ctx.Error("eventType: expected 0 to 13 or a kind name such as \"GET_ITEM\", not " + j.dump());
   return false;
@@ -96,6 +86,20 @@ struct FieldCodec<EventItem> {
 }  // namespace velmora::platform
 
 namespace velmora {
+
+std::optional<EventType> EventTypeFromJson(const nlohmann::json& kind) {
+  if (kind.is_number_integer()) {
+    const auto value = kind.get<long long>();
+    if (value >= 0 && value < static_cast<long long>(kEventTypeNames.size())) return static_cast<EventType>(value);
+  } else if (kind.is_string()) {
+    for (size_t i = 0; i < kEventTypeNames.size(); ++i) {
+      if (kEventTypeNames[i] == kind.get_ref<const std::string&>()) return static_cast<EventType>(i);
+    }
+  }
+  return std::nullopt;
+}
+
+std::string_view EventTypeName(EventType type) { return kEventTypeNames.at(static_cast<size_t>(type)); }
 
 void RegisterDataComponents(platform::ComponentRegistry& registry) {
   registry.Register<TouchEvent>("TouchEvent").Field("eventItemList", &TouchEvent::eventItemList);

@@ -1,0 +1,8 @@
+"""The elevator button marked with 5 pips."""
+from kit.puzzles import parts, screens
+
+SIZE = screens.part_size("gimmick008")
+
+
+def draw(pic):
+    pic.add(parts.pip_button(pic, 5))

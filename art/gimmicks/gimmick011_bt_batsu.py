@@ -1,0 +1,9 @@
+"""A dial of the wall safe showing a cross."""
+from kit import CHROME
+from kit.puzzles import parts, screens
+
+SIZE = screens.part_size("gimmick011")
+
+
+def draw(pic):
+    pic.add(parts.shape_dial(pic, "batsu", face=CHROME))

@@ -1,0 +1,8 @@
+"""A dial of the specimen cabinet showing an arrow down."""
+from kit.puzzles import parts, screens
+
+SIZE = screens.part_size("gimmick015")
+
+
+def draw(pic):
+    pic.add(parts.shape_dial(pic, "d"))
