@@ -5,7 +5,7 @@ from __future__ import annotations
 
 from ..glyphs import stroke_text
 from ..paint import linear
-from ..palette import BRASS, CHROME, INK, Tone, tone
+from ..palette import BRASS, INK, Tone, tone
 from ..style import LINE, LINE_FINE, TOP_LEFT, form, ink
 from ..svg import El, Picture, circle, group, path, rect
 from ..things.symbols import SHAPES, symbol

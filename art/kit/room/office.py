@@ -7,7 +7,6 @@ import math
 
 from ..filters import blur, glow
 from ..noise import rng
-from ..paint import linear
 from ..palette import BRASS, CHROME, INK, STEEL, WOOD, Tone, mix, tone
 from ..style import LINE, LINE_FINE, TOP_LEFT, form, ink
 from ..svg import El, Picture, circle, ellipse, group, line, path, rect

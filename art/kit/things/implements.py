@@ -6,7 +6,7 @@ import math
 
 from ..noise import blob, rng
 from ..palette import BRASS, CHROME, INK, SIGNAL, Tone, tone
-from ..style import LINE, LINE_FINE, TOP_LEFT, form
+from ..style import LINE, TOP_LEFT, form
 from ..svg import El, Picture, circle, group, line, path, rect, rotate
 
 RAG = tone("#8c8577")

@@ -1,12 +1,13 @@
 """The family photo of the story, a faded print: a man, a girl and a woman standing under a tree
-on a summer hill, the girl holding up something small she has made. Drawn into any box, so the
-desk drawer's close-up shows the print whole and the glass case's puzzle cuts the very same
-picture into its five strips (`photo_strip`), each strip showing something of its own: the
-tree's trunk, the man, the girl, the woman, the bench and the far hospital."""
+on a summer hill, the girl holding up the small heart she has made. Drawn into any box, wide or
+nearly square: things stand at shares of its width and are sized by its height, so the desk
+drawer's print and the glass case's puzzle show the same picture, and each of its five
+vertical strips (`photo_strip`) shows something of its own, left to right: the tree's trunk,
+the man, the girl, the woman, the bench under the far hospital."""
 from __future__ import annotations
 
 from ..paint import linear
-from ..palette import INK, Tone, mix, tone
+from ..palette import INK, mix, tone
 from ..style import LINE_FINE, form
 from ..svg import El, Picture, circle, ellipse, group, path, rect, url
 
@@ -59,38 +60,36 @@ def family_photo(pic: Picture, x: float, y: float, w: float, h: float, border: b
     # The far hospital on its hill at the right, small, in the haze.
     scene.add(path(f"M{x + w * 0.55} {horizon} Q{x + w * 0.8} {horizon - h * 0.1} {x + w} "
                    f"{horizon - h * 0.06} V{horizon} Z", fill=mix(SEPIA, SEPIA_LIGHT, 0.5)))
-    scene.add(rect(x + w * 0.84, horizon - h * 0.15, w * 0.1, h * 0.07, fill=mix(SEPIA, SEPIA_DARK, 0.3)))
-    scene.add(rect(x + w * 0.87, horizon - h * 0.19, w * 0.04, h * 0.04, fill=mix(SEPIA, SEPIA_DARK, 0.3)))
+    scene.add(rect(x + w * 0.88 - h * 0.06, horizon - h * 0.15, h * 0.12, h * 0.07,
+                   fill=mix(SEPIA, SEPIA_DARK, 0.3)))
+    scene.add(rect(x + w * 0.88 - h * 0.02, horizon - h * 0.19, h * 0.04, h * 0.04,
+                   fill=mix(SEPIA, SEPIA_DARK, 0.3)))
     scene.add(rect(x, horizon, w, h - (horizon - y), fill=linear(pic, 0, horizon, 0, y + h,
                                                                 [(0, SEPIA), (1, SEPIA_DARK)])))
     # The tree: its trunk at the left, its crown over everyone.
-    tx = x + w * 0.12
-    scene.add(path(f"M{tx - w * 0.05} {y + h} Q{tx - w * 0.02} {y + h * 0.6} {tx - w * 0.01} "
-                   f"{y + h * 0.3} L{tx + w * 0.04} {y + h * 0.3} Q{tx + w * 0.05} {y + h * 0.62} "
-                   f"{tx + w * 0.09} {y + h} Z", fill=SEPIA_DEEP))
+    tx, u = x + w * 0.1, h * 0.05
+    scene.add(path(f"M{tx - u} {y + h} Q{tx - u * 0.4} {y + h * 0.6} {tx - u * 0.2} "
+                   f"{y + h * 0.3} L{tx + u * 0.8} {y + h * 0.3} Q{tx + u} {y + h * 0.62} "
+                   f"{tx + u * 1.8} {y + h} Z", fill=SEPIA_DEEP))
     for cx, cy, rx, ry in ((0.2, 0.14, 0.3, 0.16), (0.48, 0.08, 0.32, 0.13), (0.72, 0.16, 0.22, 0.12),
                            (0.08, 0.26, 0.16, 0.12)):
         scene.add(ellipse(x + w * cx, y + h * cy, w * rx, h * ry, fill=SEPIA_DARK, opacity=0.92))
     scene.add(path(f"M{tx + w * 0.02} {y + h * 0.32} Q{x + w * 0.4} {y + h * 0.2} {x + w * 0.62} "
                    f"{y + h * 0.24}", fill="none", stroke=SEPIA_DEEP, stroke_width=w * 0.018))
     # A bench at the right under the branch's end.
-    bx = x + w * 0.86
-    scene.add(rect(bx - w * 0.1, horizon + h * 0.16, w * 0.22, h * 0.03, fill=SEPIA_DEEP))
-    for lx in (bx - w * 0.08, bx + w * 0.08):
-        scene.add(rect(lx, horizon + h * 0.19, w * 0.015, h * 0.07, fill=SEPIA_DEEP))
+    bx = x + w * 0.88
+    scene.add(rect(bx - h * 0.12, horizon + h * 0.16, h * 0.24, h * 0.03, fill=SEPIA_DEEP))
+    for lx in (bx - h * 0.1, bx + h * 0.09):
+        scene.add(rect(lx, horizon + h * 0.19, h * 0.015, h * 0.07, fill=SEPIA_DEEP))
     ground = y + h * 0.94
-    scene.add(_figure(pic, x + w * 0.32, ground, h * 0.7, "#3e3529", SEPIA_DEEP, False, light))
+    scene.add(_figure(pic, x + w * 0.3, ground, h * 0.7, "#3e3529", SEPIA_DEEP, False, light))
     scene.add(_figure(pic, x + w * 0.5, ground, h * 0.42, "#a89672", "#4a3d2c", True, light))
-    scene.add(_figure(pic, x + w * 0.68, ground, h * 0.62, "#6d5d45", "#3a3024", True, light))
+    scene.add(_figure(pic, x + w * 0.7, ground, h * 0.62, "#6d5d45", "#3a3024", True, light))
     # The girl holds up what she made: a small heart.
-    hx, hy = x + w * 0.5, ground - h * 0.3
-    scene.add(path(f"M{hx} {hy + h * 0.03} C{hx - w * 0.04} {hy} {hx - w * 0.025} {hy - h * 0.035} "
-                   f"{hx} {hy - h * 0.018} C{hx + w * 0.025} {hy - h * 0.035} {hx + w * 0.04} {hy} {hx} "
-                   f"{hy + h * 0.03} Z", fill="#5e4a33", stroke=SEPIA_DEEP, stroke_width=1))
-    # The man's hand on the girl's shoulder.
-    scene.add(path(f"M{x + w * 0.37} {ground - h * 0.44} Q{x + w * 0.43} {ground - h * 0.42} "
-                   f"{x + w * 0.46} {ground - h * 0.36}", fill="none", stroke="#3e3529",
-                   stroke_width=w * 0.03, stroke_linecap="round"))
+    hx, hy, hs = x + w * 0.5, ground - h * 0.3, h * 0.035
+    scene.add(path(f"M{hx} {hy + hs} C{hx - hs * 1.4} {hy} {hx - hs * 0.8} {hy - hs} {hx} {hy - hs * 0.5} "
+                   f"C{hx + hs * 0.8} {hy - hs} {hx + hs * 1.4} {hy} {hx} {hy + hs} Z", fill="#5e4a33",
+                   stroke=SEPIA_DEEP, stroke_width=1))
     # The print has faded and foxed.
     scene.add(rect(x, y, w, h, fill=linear(pic, x, y, x + w, y + h, [(0, "#ffffff", 0.12),
                                                                      (1, INK, 0.18)])))

@@ -10,12 +10,12 @@ cart "covered" / "open"; sheet (folded on the cart's shelf).
 """
 from __future__ import annotations
 
-from ..filters import blur, glow
+from ..filters import glow
 from ..finish import ViewFinish
 from ..light import Light
 from ..noise import blob, rng
 from ..paint import linear
-from ..palette import BRASS, CHROME, ENAMEL, INK, PAPER, SHEET, SIGNAL, STEEL, mix, tone
+from ..palette import CHROME, ENAMEL, INK, PAPER, SHEET, STEEL, mix, tone
 from ..perspective import Perspective
 from ..room.lamps import tube_light
 from ..room.shell import room_shell

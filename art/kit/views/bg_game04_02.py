@@ -14,15 +14,15 @@ from ..glyphs import stroke_text
 from ..light import Light
 from ..noise import rng
 from ..paint import linear
-from ..palette import BRASS, CHROME, ENAMEL, GLASS, INK, SHEET, SIGNAL, STEEL, mix, tone
+from ..palette import BRASS, CHROME, ENAMEL, GLASS, INK, SIGNAL, mix, tone
 from ..perspective import Perspective
 from ..room.lamps import hanging_lamp
 from ..room.readers import LAMP_RED
 from ..room.shell import room_shell
 from ..room.side_doors import door_plate, side_door, wall_transform
 from ..room.solids import Eye, solid
-from ..style import LINE, LINE_FINE, form, ink
-from ..svg import El, Picture, circle, group, line, path, polygon, rect, url
+from ..style import LINE_FINE, form, ink
+from ..svg import El, Picture, circle, group, line, path, polygon, rect
 from ..things.cards import card
 from ..things.glassware import bottle, jar
 from ..things.symbols import symbol

@@ -13,11 +13,11 @@ from ..finish import ViewFinish
 from ..light import Light
 from ..noise import blob, rng
 from ..paint import linear
-from ..palette import BRASS, CHROME, ENAMEL, INK, PAPER, SHEET, STEEL, mix, tone
+from ..palette import BRASS, CHROME, ENAMEL, INK, SHEET, mix, tone
 from ..perspective import Perspective
 from ..room.shell import room_shell
 from ..room.solids import Eye, solid
-from ..style import LINE, LINE_FINE, form, ink
+from ..style import LINE_FINE, form, ink
 from ..svg import Picture, circle, group, line, path, polygon, rect
 from ..things.notes import scrawl
 from ..things.tags import clipboard, clipboard_paper

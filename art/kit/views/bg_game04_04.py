@@ -12,9 +12,9 @@ from ..filters import blur
 from ..finish import ViewFinish
 from ..light import Light
 from ..noise import rng
-from ..palette import BRASS, CHROME, INK, PAPER, tone
+from ..palette import CHROME, INK, tone
 from ..perspective import Perspective
-from ..room.cartons import carton, heap
+from ..room.cartons import heap
 from ..room.shell import room_shell
 from ..room.solids import Eye
 from ..style import LINE_FINE, form, ink

@@ -14,14 +14,12 @@ from ..finish import ViewFinish
 from ..light import Light
 from ..noise import blob, rng
 from ..paint import linear
-from ..palette import BRASS, CHROME, GLASS, INK, WOOD, mix, tone
+from ..palette import BRASS, CHROME, GLASS, INK, mix, tone
 from ..perspective import Perspective
-from ..room.floors import tiled_floor
 from ..room.office import banker_lamp, bookcase
 from ..room.shell import room_shell
 from ..room.solids import Eye, solid
-from ..room.walls import wall
-from ..style import LINE, LINE_FINE, form, ink
+from ..style import LINE_FINE, form, ink
 from ..svg import El, Picture, circle, group, line, path, polygon, rect, url
 from ..things.notes import note
 from ..things.symbols import symbol
@@ -183,13 +181,6 @@ def desk(pic: Picture):
     out.add(banker_lamp(pic, LAMP_AT[0], LAMP_AT[1], 0.34 * EYE.scale(LAMP[1]),
                         colour=floor04.LAMP, light=(0, -1), weight=LINE_FINE))
     return out
-
-
-def desk_keyhole() -> tuple[float, float]:
-    x0, x1, z0, z1, height = DESK
-    tl = EYE.at(x0 + 0.56, height - 0.07, z0 + 0.06)
-    br = EYE.at(x1 - 0.56, height - 0.2, z0 + 0.06)
-    return (tl[0] + br[0]) / 2, (tl[1] + br[1]) / 2
 
 
 def shelves(pic: Picture):

@@ -11,7 +11,7 @@ from ..finish import ViewFinish
 from ..light import Light
 from ..noise import rng
 from ..paint import linear, radial
-from ..palette import BRASS, CHROME, INK, SHEET, mix, tone
+from ..palette import BRASS, INK, SHEET, mix, tone
 from ..perspective import Perspective
 from ..room.cabinets import drawer_front
 from ..room.office import lock_lamp, picture_frame, safe_door

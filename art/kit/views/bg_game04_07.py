@@ -14,14 +14,14 @@ from ..glyphs import stroke_text
 from ..light import Light
 from ..noise import rng
 from ..paint import linear
-from ..palette import BRASS, CHROME, ENAMEL, INK, PAPER, SHEET, SIGNAL, STEEL, WOOD, mix, tone
+from ..palette import BRASS, CHROME, INK, PAPER, SIGNAL, STEEL, tone
 from ..perspective import Perspective
 from ..room.cabinets import drawer_front, drawer_open
 from ..room.lamps import tube_light
 from ..room.shell import room_shell
 from ..room.solids import Eye, chair, solid, table_solid
 from ..style import LINE_FINE, form, ink
-from ..svg import Picture, circle, group, line, path, polygon, rect
+from ..svg import Picture, circle, group, polygon, rect
 from ..things.implements import eraser
 from ..things.keys import key
 from ..things.notes import note, scrawl

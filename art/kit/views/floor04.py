@@ -42,7 +42,6 @@ RED_INK = "#b8342e"                    # the whiteboard's red capitals
 BLACK_INK = "#1b1e24"                  # the scrawl over them
 BOX = CARDBOARD
 OLD_BLOOD = BLOOD
-UV_GLOW = "#b58cff"                    # ultraviolet ink under the penlight
 BRASS_PLATE = BRASS
 
 

@@ -12,7 +12,7 @@ from ..finish import ViewFinish
 from ..light import Light
 from ..noise import rng
 from ..paint import linear
-from ..palette import CHROME, INK, STEEL, tone
+from ..palette import CHROME, INK, tone
 from ..sizes import CLOSEUP
 from ..style import LINE_FINE, form
 from ..svg import Picture, circle, group, path, rect

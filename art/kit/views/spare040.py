@@ -12,12 +12,12 @@ from ..finish import ViewFinish
 from ..glyphs import stroke_text
 from ..light import Light
 from ..paint import linear
-from ..palette import BRASS, CHROME, ENAMEL, INK, PAPER, SHEET, tone
+from ..palette import BRASS, CHROME, ENAMEL, INK, SHEET, tone
 from ..room.doors import door
 from ..room.locks import wheel_lock
 from ..room.walls import wall
 from ..sizes import CLOSEUP
-from ..style import LINE_FINE, form, ink
+from ..style import form
 from ..svg import El, Picture, group, polygon, rect, url
 from ..things.notes import note
 from ..ui.frames import closeup_frame

@@ -15,9 +15,9 @@ from ..glyphs import stroke_text
 from ..light import Light
 from ..noise import blob, rng
 from ..paint import linear
-from ..palette import BRASS, CHROME, INK, PAPER, SHEET, mix, tone
+from ..palette import BRASS, INK, SHEET, mix, tone
 from ..sizes import CLOSEUP
-from ..style import LINE_FINE, form
+from ..style import form
 from ..svg import Picture, group, line, path, rect
 from ..things.keys import key
 from ..things.tags import tag

@@ -18,7 +18,7 @@ from ..room.readers import LAMP_RED
 from ..room.walls import wall
 from ..sizes import CLOSEUP
 from ..style import LINE, LINE_FINE, form, ink
-from ..svg import El, Picture, circle, group, line, rect
+from ..svg import Picture, circle, group, line, rect
 from ..things.symbols import symbol
 from ..ui.frames import closeup_frame
 from . import floor04

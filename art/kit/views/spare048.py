@@ -11,7 +11,7 @@ from __future__ import annotations
 from ..finish import ViewFinish
 from ..light import Light
 from ..noise import rng
-from ..palette import BRASS, CHROME, INK, SIGNAL, mix, tone
+from ..palette import BRASS, CHROME, INK, mix, tone
 from ..sizes import CLOSEUP
 from ..style import LINE_FINE, form, ink
 from ..svg import Picture, circle, group, line, path, polygon, rect
@@ -23,7 +23,7 @@ from . import floor04
 LIGHT = Light(source=(-120, -160), colour=floor04.LAMP, reach=1100, strength=0.22)
 FINISH = ViewFinish(LIGHT, grain=0.06, vignette=0.5, size=CLOSEUP)
 
-PHOTO = (140, 132, 400, 420)
+PHOTO = (130, 196, 420, 256)
 INSIDE = (70, 60, 540, 570)            # the drawer's bottom
 
 
@@ -70,11 +70,11 @@ def photo_back(pic: Picture):
     x, y, w, h = PHOTO
     out = group(form(pic, rect(x, y, w, h, r=3), PRINT, light=lit(x, y), shadow=4, highlight=2,
                      line=LINE_FINE))
-    out.add(circle(x + w * 0.5, y + h * 0.14, 34, fill="none", stroke="#8a6a6a", stroke_width=2.5,
+    out.add(circle(x + w * 0.88, y + h * 0.17, 28, fill="none", stroke="#8a6a6a", stroke_width=2.5,
                    opacity=0.55))
-    out.add(circle(x + w * 0.5, y + h * 0.14, 24, fill="none", stroke="#8a6a6a", stroke_width=1.5,
+    out.add(circle(x + w * 0.88, y + h * 0.17, 19, fill="none", stroke="#8a6a6a", stroke_width=1.5,
                    opacity=0.45))
-    out.add(scrawl(x + w * 0.5 - 20, y + h * 0.145, 40, seed="stamp", colour="#8a6a6a", size=6))
+    out.add(scrawl(x + w * 0.88 - 16, y + h * 0.175, 32, seed="stamp", colour="#8a6a6a", size=5))
     for fx, fy, fr in ((0.2, 0.8, 14), (0.82, 0.5, 10)):
         out.add(circle(x + w * fx, y + h * fy, fr, fill="#b9a57a", opacity=0.25))
     return out

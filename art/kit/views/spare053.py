@@ -11,7 +11,7 @@ from __future__ import annotations
 from ..finish import ViewFinish
 from ..light import Light
 from ..paint import linear
-from ..palette import BRASS, CHROME, GLASS, INK, mix, tone
+from ..palette import BRASS, GLASS, INK, mix
 from ..sizes import CLOSEUP
 from ..style import LINE, form
 from ..svg import Picture, ellipse, group, path, polygon, rect
