@@ -90,3 +90,20 @@ from .things.coins import coin
 from .things.medical import blood_bag, fuse, mannequin_arm, penlight
 from .things.music_box import music_box, music_box_parts
 from .things.room_keys import tagged_key
+
+# The third floor (floor 04): furniture built in metres, doors on side walls, shutters, flights
+# going down, cartons, the office's fittings, locks; its things (symbols, the two hearts, the
+# family photo, barcodes, tools); the land round the hospital for the endings.
+from .room.cartons import carton, heap
+from .room.locks import keyhole_plate, wheel_lock
+from .room.office import banker_lamp, office_bookcase, books, lock_lamp, picture_frame, safe_door, symbol_dial
+from .room.shutters import roller_shutter
+from .room.side_doors import door_plate, side_door, wall_transform
+from .room.solids import Eye, chair, solid, table_solid
+from .room.stair_flights import Flight, stair_rail, stairs_down
+from .things.barcodes import barcode, barcode_label, uv_code
+from .things.hearts import heart_model, heart_silhouette
+from .things.implements import eraser, rag, scraper, tin
+from .things.photos import family_photo, photo_strip
+from .things.symbols import SHAPES, symbol
+from .outdoor.landscape import dark_foot, fog, graded_sky, hill, road, sun_rising, town

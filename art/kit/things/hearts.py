@@ -10,7 +10,7 @@ from __future__ import annotations
 from ..filters import blur
 from ..noise import rng
 from ..palette import BRASS, CHROME, INK, STEEL, WOOD, Tone, mix, tone
-from ..style import LINE, LINE_FINE, TOP_LEFT, form, ink
+from ..style import LINE, TOP_LEFT, form, ink
 from ..svg import El, Picture, circle, ellipse, group, line, path
 
 CARVED = tone(mix(WOOD.base, "#a07a52", 0.55))      # cut wood, paler than old varnish
