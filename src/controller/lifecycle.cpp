@@ -221,16 +221,22 @@ void GameManager::BuildNewGame() {
 }
 
 void GameManager::StartProcess() {
+  bool shownFirst = false;
   if (!GetFlag("keop1")) {
     DisplayStory("story001", "bg_opening");
     for (std::string_view flag : kFirstStartFlags) SetFlag(flag, true);
+    shownFirst = true;
   }
   RoomManager* rooms = RoomManager::Instance();
   if (!GetFlag("keM01") && rooms && rooms->CurrentRoomItem.roomId == kFirstRoomId) {
     CreateAndOpenMessages(PopupType::NARRATION, IsJapanese() ? kFirstMessagesJP : kFirstMessagesEN);
     SetFlag("keM01", true);
+    shownFirst = true;
   }
   restrictTouchFlag = false;
+  // The flags of a new game are saved as they are set: a game left before its first touch of
+  // the room would otherwise be continued with the opening story and narration again.
+  if (shownFirst && AutoSave) SaveProcess(false);
 }
 
 void GameManager::AllInitProcess() {
