@@ -2,11 +2,12 @@
 // it: one frame of game logic (Engine::Tick) and the draw list built and compared with the one on
 // screen (SdlGraphics::PrepareFrame), on the title and on the game view of a new game. Nothing is
 // drawn unless the frame changed; the counters say how often it did and how many allocations a
-// frame made.
+// frame made, and what a frame costs that is not drawn (the target: 50 us and no allocation).
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -117,11 +118,22 @@ void IdleFrames(benchmark::State& state, const char* script) {
     state.SkipWithError(("the screen was not reached: " + screen.problem()).c_str());
     return;
   }
+  // Ten seconds of frames, each timed, to tell the frames left undrawn from the others.
+  constexpr int kFrames = 600;
   const std::size_t before = AllocationCount();
   int drawn = 0;
-  for (int i = 0; i < 600; ++i) drawn += screen.Frame() ? 1 : 0;
-  state.counters["allocs_per_frame"] = static_cast<double>(AllocationCount() - before) / 600.0;
-  state.counters["drawn_per_second"] = drawn / 10.0;
+  std::chrono::duration<double, std::micro> still{0};
+  for (int i = 0; i < kFrames; ++i) {
+    const auto start = std::chrono::steady_clock::now();
+    if (screen.Frame()) {
+      ++drawn;
+    } else {
+      still += std::chrono::steady_clock::now() - start;
+    }
+  }
+  state.counters["allocs_per_frame"] = static_cast<double>(AllocationCount() - before) / kFrames;
+  state.counters["drawn_per_second"] = drawn / (kFrames * kFrame);
+  state.counters["still_frame_us"] = drawn < kFrames ? still.count() / (kFrames - drawn) : 0.0;
   for (auto _ : state) benchmark::DoNotOptimize(screen.Frame());
 }
 
