@@ -8,6 +8,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/graphic.h"
 #include "platform/render/particle_emitter.h"
+#include "platform/render/picture.h"
 #include "platform/render/text_label.h"
 #include "platform/render/ui_placement.h"
 #include "platform/scene/node.h"
@@ -80,6 +81,26 @@ void Renderer::Build(Engine& engine, DrawList& out) {
   DrawCanvases(engine, out);
   for (Camera* camera : cameras_) {
     if (camera->drawOverUi) DrawWorld(engine, *camera, out);
+  }
+}
+
+void Renderer::AskForShownPictures(Engine& engine) {
+  plan_.Refresh(engine);
+  const auto& entries = plan_.entries();
+  const DrawPlan::Range range = plan_.scenes();
+  for (int i = range.begin; i < range.end;) {
+    const DrawPlan::Entry& entry = entries[static_cast<std::size_t>(i)];
+    if (!entry.node->activeInHierarchy() || entry.node->isDestroying()) {
+      i = entry.end;
+      continue;
+    }
+    const DrawPlan::Part* parts = plan_.parts(entry);
+    for (int p = 0; p < entry.partCount; ++p) {
+      if (parts[p].kind == DrawPlan::PartKind::Label || !parts[p].component->isActiveAndEnabled()) continue;
+      const Sprite* sprite = static_cast<SpriteGraphic*>(parts[p].component)->sprite().get();
+      if (auto* picture = sprite != nullptr ? dynamic_cast<Picture*>(sprite->texture.get()) : nullptr) picture->Prefetch();
+    }
+    ++i;
   }
 }
 

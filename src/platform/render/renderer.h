@@ -27,6 +27,10 @@ class Renderer {
  public:
   // Fills `out` (cleared first); the list points into the scene, so draw it before the next Tick.
   void Build(Engine& engine, DrawList& out);
+  // Asks ahead (Picture::Prefetch) for the pictures of the pictures, sprites and particles on
+  // active nodes, which a Build would otherwise decode one after another as it meets them: a
+  // backend that then finishes them all (PictureStore::FinishAll) decodes them side by side.
+  void AskForShownPictures(Engine& engine);
 
  private:
   // Sorted by order, then by tree order (sequence), without the buffer a stable sort takes.

@@ -37,6 +37,12 @@ void SdlGraphics::DrawFrame(Engine& engine, const Letterbox& viewport) {
 
 bool SdlGraphics::PrepareFrame(Engine& engine, const Letterbox& viewport) {
   viewport_ = viewport;
+  if (!anythingDrawn_) {
+    // The first frame shows a whole screen of pictures nobody asked for yet: decoded side by side
+    // on the store's workers, it comes sooner than decoded one by one as the list is built.
+    scene_.AskForShownPictures(engine);
+    pictures_->FinishAll();
+  }
   scene_.Build(engine, list_);
   const Color shade{0.0f, 0.0f, 0.0f, 0.75f};
   const auto addShade = [&](Rect box) {
@@ -71,6 +77,7 @@ void SdlGraphics::DrawPreparedFrame() {
   drawer_->Draw(list_);
   text_->EndFrame();
   drawn_.Remember(list_);
+  anythingDrawn_ = true;
   drawnViewport_ = viewport_;
   drawnArrivals_ = pictures_->arrivals();
 }

@@ -63,6 +63,7 @@ class SdlGraphics {
   // What the last drawn frame showed. Pictures are compared by address, so a picture decoded
   // since (which may reuse a freed one's address) makes the next frame count as changed.
   PresentedFrame drawn_;
+  bool anythingDrawn_ = false;  // the first frame asks for its pictures all at once
   Letterbox drawnViewport_;
   uint64_t drawnArrivals_ = 0;
 };
