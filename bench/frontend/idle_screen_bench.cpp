@@ -78,6 +78,7 @@ class Screen {
     platform::SetLogSink([](platform::LogLevel, std::string_view) {});
     platform::InstallRuntime(engine_, platform::RuntimeServices::ForTests());
     graphics_.Install(engine_);
+    graphics_.KeepFrameInTexture();  // as a window draws
     InstallGame(engine_);
     std::istringstream in(script);
     std::ostringstream out;
