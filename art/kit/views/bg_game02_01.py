@@ -93,8 +93,8 @@ def beyond_shutter(pic: Picture):
     out.add(polygon([(x, y + h), (x + w, y + h), (fx1, fy1), (fx0, fy1)],
                     fill=linear(pic, 0, fy1, 0, y + h, [(0, "#26303a"), (1, "#181e22")])))
     for k in range(1, 5):
-        zy = E.point(0, 0, END_Z + (far_z - END_Z) * k / 5)[1]
-        ax, bx = E.point(-half, 0, END_Z + (far_z - END_Z) * k / 5)[0], E.point(half, 0, END_Z + (far_z - END_Z) * k / 5)[0]
+        z = END_Z + (far_z - END_Z) * k / 5
+        (ax, zy), (bx, _) = E.point(-half, 0, z), E.point(half, 0, z)
         out.add(line(ax, zy, bx, zy, stroke=INK, stroke_width=1.2, opacity=0.6))
     out.add(rect(fx0, fy0, fx1 - fx0, fy1 - fy0, fill=linear(pic, 0, fy0, 0, fy1,
                                                              [(0, "#2c3a48"), (1, "#3a4a58")])))
@@ -188,7 +188,8 @@ def cleaning_cupboard(pic: Picture, left: str, right: str, with_bucket: bool,
 
 _LEFT_DOOR, _RIGHT_DOOR = cupboard_doors(*CUPBOARD)
 BUCKET = (24, _LEFT_DOOR[1] + _LEFT_DOOR[3] - 112, 92, 104)
-HANGER = (_RIGHT_DOOR[0] + _RIGHT_DOOR[2] / 2, _RIGHT_DOOR[1] + _RIGHT_DOOR[3] * (1 - SHELF) + 22, 100)
+HANGER = (_RIGHT_DOOR[0] + _RIGHT_DOOR[2] / 2,
+          _RIGHT_DOOR[1] + _RIGHT_DOOR[3] * (1 - SHELF) + 22, 100)
 
 
 def scene(pic: Picture, door_state: str = "open", shutter: str = "up",

@@ -18,7 +18,7 @@ from ..room.lamps import tube_light
 from ..room.shell import room_shell
 from ..room.stalls import stall_front
 from ..room.washbasins import basin, mirror, sink_pipes, wall_tap
-from ..style import LINE_FINE, form
+from ..style import form
 from ..svg import Picture, group, rect
 from ..things.keys import key
 from ..things.stains import blood_pool, washed_patch

@@ -15,7 +15,7 @@ from ..filters import blur
 from ..finish import ViewFinish
 from ..light import Light
 from ..noise import rng
-from ..palette import CHROME, INK, STEEL, mix
+from ..palette import CHROME, STEEL, mix
 from ..room.elevator_fronts import call_panel, elevator_front
 from ..room.flights import flight_down, flight_toward
 from ..room.shell import room_shell
