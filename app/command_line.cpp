@@ -124,8 +124,10 @@ std::string CheckNamedPaths(const Options& options) {
 std::string UsageText() {
   return R"(Usage: velmora [options]
 
-Starts Velmora in a window. Mouse or touch plays; Escape is the back key, F11 (or Alt+Enter)
-switches fullscreen, F12 saves a screenshot into the data folder.
+Starts Velmora in a window. Mouse or touch plays; the arrows turn and go back, Enter or Space
+goes on, 1 to 9 pick an item, Tab held shows what can be touched, M switches the sound; Escape
+is the back key, F11 (or Alt+Enter) switches fullscreen, F12 saves a screenshot into the data
+folder.
 
 Options:
   --content DIR        content root to play (default: the game's own content)

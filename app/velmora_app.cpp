@@ -24,7 +24,9 @@
 #include "platform/input/pointer_event.h"
 #include "platform/runtime/runtime.h"
 #include "platform/services/desktop_share.h"
+#include "platform/storage/preference_store.h"
 #include "platform/storage/user_dirs.h"
+#include "window_state.h"
 
 namespace velmora::app {
 namespace {
@@ -53,16 +55,19 @@ void ApplyUserDirs(const Options& options) {
   platform::SetUserDirs(dirs);
 }
 
-// The desktop services, with the player's language, the simulated notch and `mixer`; `app`, when
-// given, learns where the app services are.
+// The desktop services, with the player's language, the simulated notch and `mixer`; `app` and
+// `share`, when given, learn where the app and share services are.
 platform::RuntimeServices DesktopServices(const Options& options, std::unique_ptr<platform::Mixer> mixer,
-                                          platform::DesktopAppServices** app = nullptr) {
+                                          platform::DesktopAppServices** app = nullptr,
+                                          platform::DesktopShareService** share = nullptr) {
   platform::RuntimeServices services = platform::RuntimeServices::Desktop();
   platform::DesktopAppServices::Options appOptions;
   appOptions.language = options.language;
   auto notched = std::make_unique<platform::NotchedDesktopAppServices>(std::move(appOptions), options.safeArea);
   if (app != nullptr) *app = notched.get();
-  services.share = std::make_unique<platform::DesktopShareService>(*notched);
+  auto sharing = std::make_unique<platform::DesktopShareService>(*notched, platform::PersistentDataDir() / "share");
+  if (share != nullptr) *share = sharing.get();
+  services.share = std::move(sharing);
   services.app = std::move(notched);
   services.mixer = std::move(mixer);
   return services;
@@ -138,9 +143,14 @@ int RunWindowed(const Options& options, const StartPoint& start) {
   auto mixer = std::make_unique<platform::SdlMixer>();
   platform::Mixer* sound = mixer.get();
   platform::DesktopAppServices* app = nullptr;
-  platform::RuntimeServices services = DesktopServices(options, std::move(mixer), &app);
-  auto window = platform::DesktopWindow::Open(AppTitle(app->language()), options.fullscreen);
+  platform::DesktopShareService* share = nullptr;
+  platform::RuntimeServices services = DesktopServices(options, std::move(mixer), &app, &share);
+  auto window = OpenKeptWindow(AppTitle(app->language()), options.fullscreen, *services.preferences);
   if (!window) return 1;
+  share->SetScreenCapture([&window](const std::filesystem::path& file) {
+    window->CaptureNextFrame(file);
+    return true;
+  });
   Engine engine(start.contentDir);
   PrepareEngine(engine, std::move(services), window->graphics(), options);
   app->SetClipboardSink([](std::string_view text) { SDL_SetClipboardText(std::string(text).c_str()); });
@@ -150,6 +160,7 @@ int RunWindowed(const Options& options, const StartPoint& start) {
   });
   if (!engine.scenes().LoadSceneNow(start.scene)) return 1;
   window->Run(engine, *app, engine.Service<platform::InputQueue>(), {platform::PersistentDataDir(), options.frameStats});
+  SaveWindowPlacement(engine.Service<platform::PreferenceStore>(), window->placement());
   return 0;
 }
 

@@ -11,6 +11,8 @@ cd "$(dirname "$0")/.."
 packages=(
   build-essential cmake pkg-config python3
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+  # Music is streamed from its Ogg Vorbis files while it plays.
+  libvorbis-dev
   # The font locator takes IPAPGothic first; this package has it (and IPAGothic).
   libfontconfig-dev fontconfig fonts-ipafont-gothic
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
@@ -19,7 +21,7 @@ packages=(
 )
 case "${1:-}" in
   "") ;;
-  measure) packages+=(xvfb libgl1-mesa-dri) ;;
+  measure) packages+=(xvfb libgl1-mesa-dri xdotool) ;;
   *)
     echo "usage: scripts/install-deps.sh [measure]" >&2
     exit 2

@@ -8,6 +8,9 @@ without a graphics card would, and reads the program's --frame-stats lines. Argu
 "--" go to the program and choose the screen, for example:
 
     measure_idle.py --program build/app/velmora -- --content tests/fixtures/gallery --scene Gallery
+
+With --tap X,Y,SECONDS (repeated) it taps the window at the design point (X, Y), SECONDS after
+the first frame or the tap before, to reach a screen that starts behind others (xdotool).
 """
 import argparse
 import os
@@ -89,6 +92,20 @@ class Program:
             self.process.wait()
 
 
+def tap_at(pid: int, env: dict[str, str], x: float, y: float) -> None:
+    """A click at a point of the design screen, letterboxed into the program's window."""
+    window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(pid)], env=env,
+                            capture_output=True, text=True, check=True).stdout.split()[0]
+    geometry = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window], env=env, capture_output=True,
+                              text=True, check=True).stdout
+    size = dict(line.split("=", 1) for line in geometry.split())
+    width, height = int(size["WIDTH"]), int(size["HEIGHT"])
+    scale = min(width / 750, height / 1334)
+    wx, wy = (width - 750 * scale) / 2 + x * scale, (height - 1334 * scale) / 2 + y * scale
+    subprocess.run(["xdotool", "mousemove", "--window", window, str(round(wx)), str(round(wy)), "click", "1"],
+                   env=env, check=True)
+
+
 def drawn_per_second(lines: list[tuple[float, str]], start: float, end: float) -> list[tuple[int, int]]:
     """(frames run, frames drawn) of each once-a-second stats line that arrived within the span."""
     counts = []
@@ -104,10 +121,16 @@ def main() -> int:
     parser.add_argument("--program", required=True, help="the velmora program to measure")
     parser.add_argument("--settle", type=float, default=3.0, help="seconds after the first frame before measuring")
     parser.add_argument("--seconds", type=float, default=10.0, help="length of the measured span")
+    parser.add_argument("--tap", action="append", default=[], metavar="X,Y,SECONDS",
+                        help="tap the design point (X, Y) SECONDS after the first frame or the tap before")
     parser.add_argument("args", nargs="*", help="the program's own options (after --)")
     options = parser.parse_args()
-    if shutil.which("Xvfb") is None:
-        sys.exit("measure: Xvfb is missing (scripts/install-deps.sh measure installs it)")
+    taps = [tuple(float(v) for v in tap.split(",")) for tap in options.tap]
+    if any(len(tap) != 3 for tap in taps):
+        sys.exit("measure: --tap takes X,Y,SECONDS")
+    for tool in ["Xvfb"] + (["xdotool"] if taps else []):
+        if shutil.which(tool) is None:
+            sys.exit(f"measure: {tool} is missing (scripts/install-deps.sh measure installs it)")
 
     display = free_display()
     xvfb = start_xvfb(display)
@@ -122,6 +145,9 @@ def main() -> int:
             if first is None:
                 sys.exit("measure: no frame on screen within 30 s")
             first_frame_ms = (program.lines[-1][0] - program.started) * 1000
+            for x, y, seconds in taps:
+                program.read_until(time.monotonic() + seconds)
+                tap_at(program.process.pid, env, x, y)
             program.read_until(time.monotonic() + options.settle)
             cpu_before, xvfb_before, start = cpu_seconds(program.process.pid), cpu_seconds(xvfb.pid), time.monotonic()
             program.read_until(start + options.seconds)

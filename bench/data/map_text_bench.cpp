@@ -9,6 +9,7 @@
 #include "data/nrbf/dictionary_extensions.h"
 #include "data/nrbf/map_reader.h"
 #include "data/nrbf/map_writer.h"
+#include "support/hostile_inputs.h"
 
 namespace velmora {
 namespace {
@@ -88,6 +89,30 @@ void BM_DecodeBase64(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(BM_DecodeBase64)->Unit(benchmark::kMicrosecond);
+
+// Streams made to be slow: ids that a hash the stream could compute piles into one place (2.4 MB),
+// and 2^14 keys of 224 bytes with one std::hash (3.9 MB, just under a map text form's limit). A
+// reader whose tables the stream can steer takes minutes on the first and a second on the second;
+// both must read in a small part of a second.
+void BM_ReadStreamWithClusteredIds(benchmark::State& state) {
+  const Bytes stream = testing::FlagStreamWithClusteredIds(400000);
+  for (auto _ : state) {
+    MapReadResult<bool> result = nrbf::ReadMapStream<bool>(std::span<const std::uint8_t>(stream));
+    benchmark::DoNotOptimize(result);
+  }
+  state.counters["stream_bytes"] = static_cast<double>(stream.size());
+}
+BENCHMARK(BM_ReadStreamWithClusteredIds)->Unit(benchmark::kMillisecond);
+
+void BM_ReadStreamWithOneStdHash(benchmark::State& state) {
+  const Bytes stream = testing::FlagStreamWithOneStdHash(14);
+  for (auto _ : state) {
+    MapReadResult<bool> result = nrbf::ReadMapStream<bool>(std::span<const std::uint8_t>(stream));
+    benchmark::DoNotOptimize(result);
+  }
+  state.counters["stream_bytes"] = static_cast<double>(stream.size());
+}
+BENCHMARK(BM_ReadStreamWithOneStdHash)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace velmora

@@ -9,6 +9,8 @@
 #include "data/save/map_text_forms.h"
 #include "data/save/save_file_format.h"
 #include "data/save/save_file_store.h"
+#include "data/encoding/base64.h"
+#include "support/hostile_inputs.h"
 
 namespace velmora {
 namespace {
@@ -92,6 +94,19 @@ void BM_SaveAndLoadFile(benchmark::State& state) {
   std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_SaveAndLoadFile)->Unit(benchmark::kMicrosecond);
+
+// A save made to be slow: 300,000 members the game does not know (7 MB of JSON). A reader that
+// keeps them in an ordered object takes minutes; passing them over must take a small part of a
+// second.
+void BM_ReadSaveWithUnknownMembers(benchmark::State& state) {
+  const std::string bytes = EncodeBase64(testing::SaveJsonWithUnknownMembers(300000));
+  for (auto _ : state) {
+    std::optional<SaveData> loaded = DecodeSaveFile(bytes, nullptr);
+    benchmark::DoNotOptimize(loaded);
+  }
+  state.counters["file_bytes"] = static_cast<double>(bytes.size());
+}
+BENCHMARK(BM_ReadSaveWithUnknownMembers)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace velmora

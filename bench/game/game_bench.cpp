@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "controller/room_manager.h"
+#include "frontend/hotspot_hint.h"
 #include "game_scene.h"
 #include "platform/input/gesture_service.h"
 #include "platform/scene/node.h"
@@ -132,6 +134,25 @@ void BM_Frame_GameIdle(benchmark::State& state) {
   for (auto _ : state) scene.engine().Tick(kFrame);
 }
 BENCHMARK(BM_Frame_GameIdle)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The hotspot hint's search, made every frame while Tab is held: every collider of the scene,
+// the layer a touch tests, the rules of each object on it.
+void BM_HotspotHint_Find(benchmark::State& state) {
+  GameScene scene;
+  scene.Frames(120);
+  std::vector<Hotspot> found;
+  FindHotspots(scene.manager(), scene.engine(), found);
+  if (found.empty()) {
+    state.SkipWithError("the view has no hotspot");
+    return;
+  }
+  state.counters["hotspots"] = static_cast<double>(found.size());
+  for (auto _ : state) {
+    FindHotspots(scene.manager(), scene.engine(), found);
+    benchmark::DoNotOptimize(found.data());
+  }
+}
+BENCHMARK(BM_HotspotHint_Find)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 }  // namespace velmora::bench

@@ -108,7 +108,7 @@ void BM_RawSdlFrame(benchmark::State& state) {
   std::vector<Copy> copies;
   for (const Placement& p : SpritePlacements()) {
     auto sprite = FindSprite(f.engine.resources(), "Sprite/gallery#" + p.sprite);
-    auto* texture = dynamic_cast<const SdlTexture*>(sprite->texture.get());
+    const auto* texture = dynamic_cast<const SdlTexture*>(sprite->texture->Drawable());
     const float w = sprite->rect.w * p.scale;
     const float h = sprite->rect.h * p.scale;
     copies.push_back({texture->get(), {0, 0, static_cast<int>(sprite->rect.w), static_cast<int>(sprite->rect.h)},

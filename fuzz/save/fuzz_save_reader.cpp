@@ -53,7 +53,13 @@ void CheckStringsAreWrittenAsTheLibraryWritesThem(const nlohmann::ordered_json& 
   }
 }
 
+// The library's ordered objects, and the tree ParseJson builds for the save tool, look every
+// member up among the ones before it: a text of some thousand members takes them seconds, which
+// the comparison would only measure. The save's own reader takes every size.
+constexpr std::size_t kLargestCompared = 16 * 1024;
+
 void CheckJsonAgreesWithTheLibrary(std::string_view bytes) {
+  if (bytes.size() > kLargestCompared) return;
   // The library takes a zero byte outside a string for the end of the text; ours refuses it.
   bytes = bytes.substr(0, bytes.find('\0'));
   std::string error;

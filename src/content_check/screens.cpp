@@ -29,7 +29,7 @@ struct Screen {
 std::string EngineSpriteLine(const ContentFile& file, const FileNode& node, const FileComponent& component,
                              const std::string& reference) {
   return FindingLine(file.file, node.path,
-                     "field \"" + component.type + ".sprite\": sprite \"" + reference + "\" not found");
+                     "field \"" + component.type + ".sprite\": sprite \"" + reference + "\" not found; nothing is drawn there");
 }
 
 class ScreenCollector {

@@ -26,18 +26,23 @@ void GameManager::ButtonAction(int index) {
   pushForButtonAction = false;
   selectButtonIndexForPopup = index;
   engine().clock().SetTimeScale(1.0f);
+  CloseAllAdView();
 }
 
 void GameManager::OpenDialog(platform::Node* dialog) {
   PlaySoundEffect("se_bt_menu");
   if (AutoSave) SaveProcess(false);
-  if (dialog && !dialog->activeSelf()) Show(dialog, true);
+  if (dialog && !dialog->activeSelf()) {
+    Show(dialog, true);
+    RefreshAdView();
+  }
 }
 
 void GameManager::CloseDialog(platform::Node* dialog) {
   if (IsShown(dialog)) {
     PlaySoundEffect("se_button1");
     Show(dialog, false);
+    RefreshAdView();
   }
   if (AutoSave) SaveProcess(false);
 }

@@ -61,6 +61,13 @@ void GameManager::RestoreHeldItems(const std::vector<KeyItem>& before) {
   RefreshItemListDisplay(true, false, nullptr);
 }
 
+// Whether the cell tapped last holds the item `keyId`: the tool or ingredient a rule requires.
+bool GameManager::LastTappedCellHolds(const std::string& keyId) const {
+  const auto& held = saveData.itemDatas;
+  return selectedItemIndex >= 0 && selectedItemIndex < static_cast<int>(held.size()) &&
+         held[selectedItemIndex].keyId == keyId;
+}
+
 bool GameManager::CheckAndSynthesizeItemInPopupDialog1() {
   if (!IsShown(popupDialog1) || !currentItemInPopup || !selectedItemFlag || !currentSelectedItem) return false;
   const KeyItem a = *currentItemInPopup;
@@ -91,11 +98,7 @@ bool GameManager::CheckAndChangeItemInPopupDialog1(const std::string& receivedRe
                                   : "You disassembled " + changed.keyNameEN + ".";
   const std::vector<KeyItem> before = saveData.itemDatas;
   if (!receivedRequiredItemId.empty()) {
-    const auto& held = saveData.itemDatas;
-    if (selectedItemIndex < 0 || selectedItemIndex >= static_cast<int>(held.size()) ||
-        held[selectedItemIndex].keyId != receivedRequiredItemId) {
-      return false;
-    }
+    if (!LastTappedCellHolds(receivedRequiredItemId)) return false;
     if (receivedRequiredItemId == "item010") {
       RemoveKeyItem("item010");
       line = IsJapanese() ? "注射器に薬品を入れた！" : "You put the medicine into the syringe.";
@@ -120,13 +123,7 @@ bool GameManager::CheckAndDisassembleItemInPopupDialog1(const std::string& recei
     return false;
   }
   const KeyItem taken = *currentItemInPopup;
-  if (!receivedItemId.empty()) {
-    const auto& held = saveData.itemDatas;
-    if (!selectedItemFlag || selectedItemIndex < 0 || selectedItemIndex >= static_cast<int>(held.size()) ||
-        held[selectedItemIndex].keyId != receivedItemId) {
-      return false;
-    }
-  }
+  if (!receivedItemId.empty() && !(selectedItemFlag && LastTappedCellHolds(receivedItemId))) return false;
   if (HeldCount(saveData.itemDatas, taken.keyId) <= 0) return false;
   const std::vector<KeyItem> before = saveData.itemDatas;
   TakeOneCopy(saveData.itemDatas, taken.keyId);

@@ -12,11 +12,13 @@
 #include "data/records/event_item.h"
 #include "data/records/fade_animation.h"
 #include "data/records/popup_item.h"
+#include "data/records/room_item.h"
 #include "data/records/save_data.h"
 #include "data/touch/touch_event.h"
 #include "platform/input/gesture_service.h"
 #include "platform/scene/ref.h"
 #include "platform/scene/single_instance.h"
+#include "platform/services/ad_services.h"
 #include "platform/time/sequence.h"
 
 namespace velmora::platform {
@@ -192,6 +194,17 @@ class GameManager : public platform::SingleInstance<GameManager>, public platfor
   void OnGestureUp(const platform::GestureInfo& info) override;
   bool CheckAndGoTouchEvent(platform::Node* rectTransform);
   bool CheckAvailableToTouch(std::string_view roomId, const EventItem& eventItem);
+  // Whether touches on the game view reach its objects now: touches are not blocked and no
+  // story, ending, start menu, menu or hint dialog is shown.
+  bool ViewTakesTouches() const;
+  // The one collider layer a touch on the game view tests now, from what the screen shows.
+  std::string_view CurrentTouchLayer() const;
+  // Whether the rule may run: its done flag is not set and every lock is a set flag or the code
+  // of a running object action. The dispatcher skips the others.
+  bool TouchRuleOpen(const EventItem& rule);
+  // Whether touching the event node `rect` now could run the rule: it is open, of a kind that
+  // does something, and a GET_ITEM still shows its "Object". The hotspot hint marks by it.
+  bool TouchRuleCanAct(const EventItem& rule, const platform::Node& rect);
 
   // The inventory bar (inventory.cpp).
   bool AddKeyItem(const std::string& eventId, bool allRefresh, bool synthFlag);
@@ -249,6 +262,23 @@ class GameManager : public platform::SingleInstance<GameManager>, public platfor
   void ClosePopupDialogStory(const std::string& storyId);
   void GoEnding();
 
+  // Advertising (frontend/advertising_control.cpp).
+  bool HeaderAdBootFlag = false;
+  bool FooterAdAreaBootFlag = false;
+  bool MenuAdAreaBootFlag = false;
+  std::unique_ptr<platform::BannerAd> bannerView1;
+  std::unique_ptr<platform::BannerAd> bannerView2;
+  void RefreshAdView();
+  void CloseAllAdView();
+
+  // Share, review, the maker's pages and the report mail (frontend/outside_buttons.cpp).
+  void ButtonClickForShare();
+  void ButtonClickForReview();
+  void ButtonClickForPR();
+  void ButtonClickForMoreApps();
+  void ButtonClickForReport();
+  void Share(const std::string& text, const std::string& url, const std::string& streamAssetsImagePath);
+
  protected:
   void Awake() override;
   void Start() override;
@@ -267,10 +297,13 @@ class GameManager : public platform::SingleInstance<GameManager>, public platfor
   void ButtonAction(int index);
   void OpenDialog(platform::Node* dialog);
   void CloseDialog(platform::Node* dialog);
+  void MoveByButton(std::string RoomItem::*destination);
   void ArriveMainRoom(const std::string& eventId, platform::Ref<platform::Node> destination);
   void ArriveSubRoom(const std::string& eventId, platform::Ref<platform::Node> closeUp);
   void RecordTakenObject(platform::Node& rect, platform::Node& obj);
+  void LinkBackgroundOfPopup(platform::Node& rect);
   void RestoreHeldItems(const std::vector<KeyItem>& before);
+  bool LastTappedCellHolds(const std::string& keyId) const;
   void SetCellBackgrounds();
   int ItemCellCount() const;
   platform::Node* ItemCell(int index) const;
@@ -281,6 +314,10 @@ class GameManager : public platform::SingleInstance<GameManager>, public platfor
   void EndActionRecord(const ActionItem& record);
   bool PopupSceneReady(const platform::Ref<platform::Node>& dialog) const;
   void ClosePopupArea();
+  void DisableInterstitialInDebugMode();
+  void SetUpBanners();
+  void TurnAdvertisingOff();
+  void UpdateInterstitialCountdown(float deltaTime);
 };
 
 }  // namespace velmora

@@ -1,6 +1,6 @@
 // The controller's life: creation, loading the game state and the room around it, starting and
 // starting over, saving, and the timers of every frame.
-#include <cmath>
+#include <array>
 
 #include "controller/game_manager.h"
 #include "controller/room_manager.h"
@@ -11,15 +11,12 @@
 #include "data/preferences/preferences.h"
 #include "data/save/map_text_forms.h"
 #include "data/save/save_file_store.h"
-#include "data/tables/gimmick_items.h"
+#include "data/tables/content_tables.h"
 #include "data/tables/hint_items.h"
-#include "data/tables/key_items.h"
-#include "data/tables/object_items.h"
-#include "data/tables/room_items.h"
-#include "data/tables/spare_items.h"
-#include "data/tables/story_items.h"
 #include "effects/fade_controller.h"
 #include "frontend/bgm_manager.h"
+#include "frontend/title_handoff.h"
+#include "hints_story/hint_dialog/select_hint_controller.h"
 #include "platform/core/log.h"
 #include "platform/engine/engine.h"
 #include "platform/render/animator.h"
@@ -51,14 +48,7 @@ const std::vector<std::string> kFirstMessagesEN = {
     "Perhaps this is the morgue in the hospital.", "There is a dead body."};
 
 void LoadContentTables(platform::ResourceStore& resources) {
-  const TextLoader load = [&resources](std::string_view name) { return resources.LoadText(name); };
-  StoryItems::InitProcess(load);
-  KeyItems::InitProcess(load);
-  RoomItems::InitProcess(load);
-  SpareItems::InitProcess(load);
-  GimmickItems::InitProcess(load);
-  ObjectItems::InitProcess(load);
-  HintItems::InitProcess(load);
+  InitContentTables([&resources](std::string_view name) { return resources.LoadText(name); });
 }
 
 // Brings the saved hints up to date with the hint table: the texts come from the table, the
@@ -104,6 +94,7 @@ void GameManager::SetFlag(std::string_view key, bool value) {
 }
 
 void GameManager::Awake() {
+  DisableInterstitialInDebugMode();
   mainCamera = platform::Camera::Main(engine());
   if (platform::Node* curtainNode = engine().FindDeep("Curtain")) {
     curtain = curtainNode->GetComponent<platform::Animator>();
@@ -120,6 +111,13 @@ void GameManager::Awake() {
 void GameManager::Start() {
   if (BgmManager* bgm = BgmManager::Instance()) bgm->PlayImmediately("bgm_main");
   SetMusicVolume(SoundOff() || DebugSoundOff ? 0.0f : 1.0f);
+  SetUpBanners();
+  // The player chose Start or Continue on the title screen: into the game view, as the start
+  // menu's Continue goes (a start-over was done on the title).
+  if (TitleHandoff::TakeGameViewRequest()) {
+    ButtonAction(INDEX_FOR_VIEW_SELECT_BUTTON1);
+    StartProcess();
+  }
 }
 
 void GameManager::LoadProcess() {
@@ -211,22 +209,34 @@ void GameManager::BuildNewGame() {
   // move is continued, not begun again.
   SaveRoomManagerItem();
   saveData.hintDatas = HintItems::hintItems;
+  if (SelectHintController* hints = SelectHintController::Of(Live(HintDialog))) {
+    hints->ButtonClickForBack();
+    hints->ResetScrollPositionForParentList();
+    hints->ResetScrollPositionForParentDetail();
+    hints->ResetUnlockDataForParentList();
+  }
   if (AutoSave) SaveProcessAtFirst();
   RefreshItemListDisplay(true, false, nullptr);
   RefreshMoveButtons();
 }
 
 void GameManager::StartProcess() {
+  bool shownFirst = false;
   if (!GetFlag("keop1")) {
     DisplayStory("story001", "bg_opening");
     for (std::string_view flag : kFirstStartFlags) SetFlag(flag, true);
+    shownFirst = true;
   }
   RoomManager* rooms = RoomManager::Instance();
   if (!GetFlag("keM01") && rooms && rooms->CurrentRoomItem.roomId == kFirstRoomId) {
     CreateAndOpenMessages(PopupType::NARRATION, IsJapanese() ? kFirstMessagesJP : kFirstMessagesEN);
     SetFlag("keM01", true);
+    shownFirst = true;
   }
   restrictTouchFlag = false;
+  // The flags of a new game are saved as they are set: a game left before its first touch of
+  // the room would otherwise be continued with the opening story and narration again.
+  if (shownFirst && AutoSave) SaveProcess(false);
 }
 
 void GameManager::AllInitProcess() {
@@ -270,6 +280,7 @@ void GameManager::Update() {
   const float deltaTime = engine().clock().deltaTime();
   UpdateTouchPause(deltaTime);
   UpdateButtonAction(deltaTime);
+  UpdateInterstitialCountdown(deltaTime);
   if (engine().Service<platform::AppServices>().backKeyDown() && IsShown(topView)) ButtonClickForFinish();
 }
 
@@ -316,6 +327,7 @@ void GameManager::ReturnToStartMenu() {
   Show(MenuDialog, false);
   Show(HintDialog, false);
   Show(EndingDialog, false);
+  RefreshAdView();
   if (BgmManager* bgm = BgmManager::Instance()) bgm->PlayImmediately("bgm_main");
   if (auto* animator = Live(curtain)) animator->Play("CurtainOpen");
 }
@@ -333,6 +345,7 @@ void GameManager::EnterGameView() {
   Show(HeaderAdArea, true);
   Show(FooterAdArea, true);
   RefreshMoveButtons();
+  RefreshAdView();
   if (BgmManager* bgm = BgmManager::Instance()) bgm->PlayImmediately("bgm_game01");
   if (auto* animator = Live(curtain)) animator->Play("CurtainOpen");
   ResetInventoryScroll();

@@ -7,6 +7,7 @@
 #include "data/tables/key_items.h"
 #include "data/tables/spare_items.h"
 #include "platform/engine/engine.h"
+#include "platform/render/picture_prefetch.h"
 #include "platform/render/text_label.h"
 
 namespace velmora {
@@ -29,6 +30,8 @@ platform::Node* LoadDialogContent(platform::Engine& engine, platform::Node* dial
   holder->DestroyAllChildren();
   platform::Node* node = engine.Instantiate("Templates/" + id, holder);
   if (node) node->SetName(id);
+  // The popup opens at once; the pictures it has not shown before arrive over the next frames.
+  platform::PrefetchPictures(*dialog);
   return node;
 }
 
@@ -237,6 +240,7 @@ void GameManager::ChangeItemInPopupDialog2(const std::string& imageName) {
   if (!dialog) return;
   if (platform::Node* closeUp = LoadDialogContent(engine(), dialog, "Container/Spares", imageName)) {
     RefreshItemAndObjectInRoom(closeUp);
+    platform::PrefetchPictures(*closeUp);
   }
 }
 

@@ -6,6 +6,7 @@
 #include "controller/scene_access.h"
 #include "platform/core/log.h"
 #include "platform/engine/engine.h"
+#include "platform/render/picture_prefetch.h"
 #include "platform/render/text_label.h"
 #include "platform/time/sequence_runner.h"
 
@@ -46,6 +47,8 @@ void GameManager::MoveMainRoom(const std::string& eventId) {
   }
   rooms->LastParentRoom = rooms->CurrentParentRoom;
   RefreshItemAndObjectInRoom(destination->Find(eventId));
+  // Decoded behind the fade, so the arrival shows the room whole.
+  platform::PrefetchPictures(*destination);
   PlaySoundEffect("se_move_main");
   fadeAnimation = true;
   CloseAllMoveButtons();
@@ -108,6 +111,7 @@ void GameManager::MoveSubRoom(const std::string& eventId) {
   RemoveAllActionItems();
   StartFadeAnimation(FadeAnimation::FADE_OUT);
   RefreshItemAndObjectInRoom(closeUp);
+  platform::PrefetchPictures(*closeUp);
   if (auto* label = Live(RoomNameText)) label->text.clear();
   platform::StartSequence(*this, DelayMethod(kSubMoveSeconds, [this, eventId, target = closeUp->ref()] {
                             ArriveSubRoom(eventId, target);
@@ -149,23 +153,17 @@ void GameManager::CloseAllMoveButtons() {
   Show(RightButton, false);
 }
 
-void GameManager::ButtonClickForLeft() {
+// A move button goes to the view its field of the current view names, unless touches are blocked
+// or a move is already under way.
+void GameManager::MoveByButton(std::string RoomItem::*destination) {
   RoomManager* rooms = RoomManager::Instance();
   if (restrictTouchFlag || fadeAnimation || !rooms) return;
-  MoveMainRoom(rooms->CurrentRoomItem.leftRoomId);
+  MoveMainRoom(rooms->CurrentRoomItem.*destination);
 }
 
-void GameManager::ButtonClickForBack() {
-  RoomManager* rooms = RoomManager::Instance();
-  if (restrictTouchFlag || fadeAnimation || !rooms) return;
-  MoveMainRoom(rooms->CurrentRoomItem.backRoomId);
-}
-
-void GameManager::ButtonClickForRight() {
-  RoomManager* rooms = RoomManager::Instance();
-  if (restrictTouchFlag || fadeAnimation || !rooms) return;
-  MoveMainRoom(rooms->CurrentRoomItem.rightRoomId);
-}
+void GameManager::ButtonClickForLeft() { MoveByButton(&RoomItem::leftRoomId); }
+void GameManager::ButtonClickForBack() { MoveByButton(&RoomItem::backRoomId); }
+void GameManager::ButtonClickForRight() { MoveByButton(&RoomItem::rightRoomId); }
 
 void GameManager::DisplayMessageAboutMove() {
   RoomManager* rooms = RoomManager::Instance();

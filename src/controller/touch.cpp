@@ -34,6 +34,9 @@ bool StoppedByAvailability(EventType kind) {
   return (value >= 1 && value <= 5) || (value >= 7 && value <= 12);
 }
 
+// A GET_ITEM rule takes its "Object" only while that is shown.
+bool ObjectToTakeShown(const platform::Node* object) { return object && object->activeSelf(); }
+
 }  // namespace
 
 void GameManager::OnGestureDown(const platform::GestureInfo& info) {
@@ -47,21 +50,14 @@ void GameManager::OnGestureDown(const platform::GestureInfo& info) {
     effect->node().SetWorldPosition({effectPoint.x, effectPoint.y, 10.0f});
     effect->Emit(1);
   }
-  if (restrictTouchFlag || IsShown(StoryDialog)) return;
-  if (IsShown(EndingDialog) || IsShown(topView) || IsShown(MenuDialog) || IsShown(HintDialog)) return;
+  if (!ViewTakesTouches()) return;
 
   auto& physics = engine().Service<platform::PhysicsWorld2D>();
   if (physics.OverlapPoint(hitPoint, "UI", hit2DArray) > 0) return;
 
   const bool messageOnly = IsShown(MessageArea) && Live(popupDialog1) && Live(popupDialog2) && Live(popupDialog3) &&
                            !IsShown(popupDialog1) && !IsShown(popupDialog2) && !IsShown(popupDialog3);
-  RoomManager* rooms = RoomManager::Instance();
-  platform::Node* fade = Live(fadeDialog1);
-  const auto* fadeImage = fade ? fade->GetComponent<platform::UiImage>() : nullptr;
-  const bool fading = IsShown(fade) && fade->activeInHierarchy() && fadeImage && fadeImage->enabled();
-  const std::string_view layer = TouchLayer(rooms && rooms->CurrentRoomItem.subRoomFlag, IsShown(popupDialog2),
-                                            IsShown(popupDialog1), IsShown(popupDialog3), fading);
-  const int found = physics.OverlapPoint(hitPoint, layer, hit2DArray);
+  const int found = physics.OverlapPoint(hitPoint, CurrentTouchLayer(), hit2DArray);
 
   const bool advanced = RemoveMessageOnlyItemInForegroundPopup(false);
   gestureDownAndRemoveMessagePopupFlag = advanced;
@@ -85,6 +81,36 @@ void GameManager::OnGestureDown(const platform::GestureInfo& info) {
 
 void GameManager::OnGestureUp(const platform::GestureInfo&) { gestureDownAndRemoveMessagePopupFlag = false; }
 
+bool GameManager::ViewTakesTouches() const {
+  if (restrictTouchFlag || IsShown(StoryDialog)) return false;
+  return !IsShown(EndingDialog) && !IsShown(topView) && !IsShown(MenuDialog) && !IsShown(HintDialog);
+}
+
+std::string_view GameManager::CurrentTouchLayer() const {
+  const RoomManager* rooms = RoomManager::Instance();
+  platform::Node* fade = Live(fadeDialog1);
+  const auto* fadeImage = fade ? fade->GetComponent<platform::UiImage>() : nullptr;
+  const bool fading = IsShown(fade) && fade->activeInHierarchy() && fadeImage && fadeImage->enabled();
+  return TouchLayer(rooms && rooms->CurrentRoomItem.subRoomFlag, IsShown(popupDialog2), IsShown(popupDialog1),
+                    IsShown(popupDialog3), fading);
+}
+
+bool GameManager::TouchRuleOpen(const EventItem& rule) {
+  if (GetFlag(rule.eventId)) return false;
+  for (const std::string& lock : rule.eventLockIdList) {
+    if (lock.empty() || GetFlag(lock)) continue;
+    const bool running = std::any_of(actionItems.begin(), actionItems.end(),
+                                     [&lock](const ActionItem& action) { return action.actionCode == lock; });
+    if (!running) return false;
+  }
+  return true;
+}
+
+bool GameManager::TouchRuleCanAct(const EventItem& rule, const platform::Node& rect) {
+  if (rule.eventType == EventType::EVENT_NULL || !TouchRuleOpen(rule)) return false;
+  return rule.eventType != EventType::GET_ITEM || ObjectToTakeShown(rect.Find("Object"));
+}
+
 bool GameManager::CheckAndGoTouchEvent(platform::Node* rect) {
   TouchEvent* rules = Live(currentTouchEvent);
   if (!rules || rules->eventItemList.empty() || !rect) return true;
@@ -96,24 +122,13 @@ bool GameManager::CheckAndGoTouchEvent(platform::Node* rect) {
   for (int index = 0; index < static_cast<int>(list.size()) && !stop; ++index) {
     currentTouchEventIndex = index;
     const EventItem& rule = list[index];
-    if (GetFlag(rule.eventId)) continue;
-    bool locked = false;
-    for (const std::string& lock : rule.eventLockIdList) {
-      if (lock.empty() || GetFlag(lock)) continue;
-      const bool running = std::any_of(actionItems.begin(), actionItems.end(),
-                                       [&lock](const ActionItem& action) { return action.actionCode == lock; });
-      if (!running) {
-        locked = true;
-        break;
-      }
-    }
-    if (locked) continue;
+    if (!TouchRuleOpen(rule)) continue;
     if (!CheckAvailableToTouch(roomId, rule) && StoppedByAvailability(rule.eventType)) return false;
 
     platform::Node* object = rect->Find("Object");
     switch (rule.eventType) {
       case EventType::GET_ITEM:
-        if (!object || !object->activeSelf() || !AddKeyItem(rule.eventId, false, false)) {
+        if (!ObjectToTakeShown(object) || !AddKeyItem(rule.eventId, false, false)) {
           stop = false;
           break;
         }
@@ -138,8 +153,7 @@ bool GameManager::CheckAndGoTouchEvent(platform::Node* rect) {
         stop = true;
         break;
       case EventType::LOOK_SPARE:
-        linkedBackgroundObjectForPopup = object;
-        linkedBackgroundItemForPopup = rect->Find("Item");
+        LinkBackgroundOfPopup(*rect);
         ChangeItemInPopupDialog2(rule.eventId);
         PrepareOpenItemInPopupDialog2(rule.eventId);
         stop = true;
@@ -171,8 +185,7 @@ bool GameManager::CheckAndGoTouchEvent(platform::Node* rect) {
         if (!rule.eventIdSuffix.empty()) ChangeStateOfItemInPopupDialog1(rule);
         break;
       case EventType::LOOK_GIMMICK:
-        linkedBackgroundObjectForPopup = object;
-        linkedBackgroundItemForPopup = rect->Find("Item");
+        LinkBackgroundOfPopup(*rect);
         ChangeItemInPopupDialog3(rule.eventId);
         PrepareOpenItemInPopupDialog3(rule.eventId);
         stop = true;
@@ -193,6 +206,12 @@ bool GameManager::CheckAndGoTouchEvent(platform::Node* rect) {
     }
   }
   return result;
+}
+
+// The pictures of the touched node that the popup it opens may change: its "Object" and "Item".
+void GameManager::LinkBackgroundOfPopup(platform::Node& rect) {
+  linkedBackgroundObjectForPopup = rect.Find("Object");
+  linkedBackgroundItemForPopup = rect.Find("Item");
 }
 
 // Records a taken object so that the view refresh keeps it gone. In the view shown the key names

@@ -40,6 +40,7 @@ void BgmManager::Awake() {
     source->playOnAwake = false;
     source->volume = 0.0f;
     source->loop = true;
+    source->stream = true;
     AudioSources.emplace_back(source);
   }
   LoadClips();
@@ -49,7 +50,7 @@ void BgmManager::LoadClips() {
   AudioClipDict.emplace();
   for (const std::string& piece : engine().resources().List(kFolder, {SoundSource::kExtensions[0], SoundSource::kExtensions[1]})) {
     const std::string name = std::string(kFolder) + "/" + piece;
-    if (LoadSoundClip(engine(), name)) {
+    if (LoadSoundClip(engine(), name, platform::ClipLoading::Streamed)) {
       AudioClipDict->emplace(piece, name);
     } else {
       platform::LogWarning("BgmManager: the music \"" + name + "\" cannot be loaded; it is left out");

@@ -15,7 +15,8 @@
 namespace velmora {
 
 // The background music: one piece at a time on one of two sound sources, so that a cross-fade
-// can run from one to the other. One instance lives for the whole run (its node is kept across
+// can run from one to the other. Pieces are streamed from their files while they play, so the
+// music costs no decoding at start-up and no memory for pieces that are not playing. One instance lives for the whole run (its node is kept across
 // scenes); a copy arriving with a later scene destroys its node. The volume of a piece started
 // at once is set by whoever starts it.
 class BgmManager : public platform::Component {
@@ -32,8 +33,9 @@ class BgmManager : public platform::Component {
 
   platform::Ref<platform::SoundSource> CurrentAudioSource;
   std::vector<platform::Ref<platform::SoundSource>> AudioSources;
-  // Every clip of the music folder: piece name ("bgm_main") to its resource name. Made when
-  // the component is created; a copy that destroys itself never has one.
+  // Every clip of the music folder that the mixer can stream: piece name ("bgm_main") to its
+  // resource name. Made when the component is created; a copy that destroys itself never has
+  // one.
   std::optional<std::map<std::string, std::string>> AudioClipDict;
 
   // The live instance; nullptr, with the error "BgmManager is nothing", when there is none.

@@ -32,7 +32,7 @@ SeManager* SeManager::Instance() {
 void SeManager::AudioSet(const std::string& keyName) {
   if (_audioPool.contains(keyName) || missing_.contains(keyName)) return;
   const std::string clip = kFolder + keyName;
-  if (!LoadSoundClip(engine(), clip)) {
+  if (!LoadSoundClip(engine(), clip, platform::ClipLoading::Decoded)) {
     missing_.insert(keyName);
     platform::LogWarning("SeManager: no sound effect \"" + keyName + "\" (" + clip + "); it stays silent");
     return;

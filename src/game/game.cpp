@@ -6,9 +6,11 @@
 #include "controller/controller_components.h"
 #include "data/ids/define.h"
 #include "data/touch/touch_event.h"
+#include "effects/layout_components.h"
 #include "effects/register_effects.h"
 #include "frontend/register_frontend.h"
 #include "gimmicks/register_gimmicks.h"
+#include "hints_story/hint_dialog/register_hint_dialog.h"
 #include "hints_story/register_hints_story.h"
 #include "platform/engine/engine.h"
 
@@ -26,9 +28,11 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
   for (const auto& [layer, name] : kGameLayers) registry.NameLayer(layer, name);
   RegisterDataComponents(registry);
   RegisterEffectComponents(registry);
+  RegisterLayoutComponents(registry);
   RegisterFrontendComponents(registry);
   RegisterControllerComponents(registry);
   RegisterGimmickComponents(registry);
+  RegisterHintDialogComponents(registry);
   RegisterHintsStoryComponents(registry);
 }
 

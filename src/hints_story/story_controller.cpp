@@ -5,12 +5,15 @@
 #include <utility>
 
 #include "controller/game_manager.h"
+#include "frontend/keyboard_controls.h"
+#include "frontend/text_speed.h"
 #include "platform/core/log.h"
 #include "platform/engine/engine.h"
 #include "platform/input/input_system.h"
 #include "platform/render/text_label.h"
 #include "platform/render/text_layout.h"
 #include "platform/scene/node.h"
+#include "platform/storage/preference_store.h"
 
 namespace velmora {
 namespace {
@@ -54,13 +57,16 @@ void StoryController::SetNextLine() {
   currentText = scenarioList[currentPage].List[currentLine];
   currentCharacters_ = platform::DecodeUtf8(currentText);
   currentLine += 1;
-  timeUntilDisplay = static_cast<float>(currentCharacters_.size()) * intervalForCharacterDisplay;
+  // The player's text speed scales the scene's pace; instant writes the line at once.
+  const float scale = CaseOf(GetTextSpeed(engine().Service<platform::PreferenceStore>())).intervalScale;
+  timeUntilDisplay = static_cast<float>(currentCharacters_.size()) * intervalForCharacterDisplay * scale;
   lastUpdateCharacter = -1;
   timeElapsed = engine().clock().time();
 }
 
 void StoryController::Update() {
-  const bool pressed = engine().Service<platform::InputSystem>().pointerWentDown();
+  const platform::InputSystem& input = engine().Service<platform::InputSystem>();
+  const bool pressed = input.pointerWentDown() || AdvanceKeyWentDown(input);
   if (readyFlag && timeForStart <= kStartCountdown) {
     timeForStart -= kStartCountdown * engine().clock().deltaTime();
     if (timeForStart <= kCountdownTolerance) {

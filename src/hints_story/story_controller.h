@@ -13,10 +13,10 @@ class TextLabel;
 
 namespace velmora {
 
-// Writes a story's pages into a text label character by character with the frame clock. A press
-// anywhere (polled from the engine's input each frame) finishes the line being written, then
-// starts the next line, then turns the page, and after the last line of the last page closes the
-// story through the controller.
+// Writes a story's pages into a text label character by character with the frame clock, at the
+// player's text speed. A press anywhere, or Enter or Space (polled from the engine's input each
+// frame), finishes the line being written, then starts the next line, then turns the page, and
+// after the last line of the last page closes the story through the controller.
 class StoryController : public platform::Component {
  public:
   using ScenarioList = velmora::ScenarioList;

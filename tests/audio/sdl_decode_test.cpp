@@ -15,7 +15,7 @@ TEST(AudioContentDecoding, SdlMixerLoadsEveryClip) {
   {
     platform::SdlMixer mixer;
     ASSERT_NE(mixer.output(), "none");
-    for (const Clip& clip : NamedClips()) EXPECT_GT(mixer.LoadClip(clip.path()), 0) << clip.path();
+    for (const Clip& clip : NamedClips()) EXPECT_GT(mixer.LoadClip(clip.path(), platform::ClipLoading::Decoded), 0) << clip.path();
   }
   unsetenv("SDL_AUDIODRIVER");
 }

@@ -1,6 +1,7 @@
 #include "loaded_content.h"
 
 #include "content_paths.h"
+#include "data/tables/content_tables.h"
 #include "platform/resources/resource_store.h"
 
 namespace velmora::content_test {
@@ -27,14 +28,7 @@ LoadedContent Load() {
   content.stories = StoryItems::Parse(text(StoryItems::RESOURCE_NAME));
   content.rooms = RoomItems::Parse(text(RoomItems::RESOURCE_NAME));
 
-  // The same order as the game's start-up load.
-  StoryItems::InitProcess(load);
-  KeyItems::InitProcess(load);
-  RoomItems::InitProcess(load);
-  SpareItems::InitProcess(load);
-  GimmickItems::InitProcess(load);
-  ObjectItems::InitProcess(load);
-  HintItems::InitProcess(load);
+  InitContentTables(load);
   return content;
 }
 

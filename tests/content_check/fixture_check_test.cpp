@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlantedFault{{"PictureOfADrawnView"},
                      [](Fixture& f) { f.Remove("Sprite/objects/object001.svg"); },
                      {kRoom + ": node \"" + kView + "/EventArea/Drawer/Object\": field \"SpriteRenderer.sprite\": "
-                              "sprite \"Sprite/objects#object001\" not found"}},
+                              "sprite \"Sprite/objects#object001\" not found; nothing is drawn there"}},
         PlantedFault{{"ViewNotDrawnYet"},
                      [](Fixture& f) { f.Remove("Sprite/backgrounds/bg_game01_02.svg"); },
                      {},

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "controller_fixture.h"
 #include "data/save/map_text_forms.h"
 #include "data/save/save_file_store.h"
@@ -98,12 +100,29 @@ TEST_F(LifecycleTest, StartWithASaveAsksBeforeStartingOver) {
   Press("Canvas/InitDialog/Container/OkButton");
   EXPECT_FALSE(Shown("Canvas/InitDialog"));
   EXPECT_EQ(HeldItems(), std::vector<std::string>{});
-  EXPECT_FALSE(SavedGame().saved);
+  EXPECT_TRUE(SavedGame().itemDatas.empty()) << "the save is begun anew";
   EXPECT_FALSE(Get("Canvas/HeaderArea/ItemBar/Content/Cell00/Image").activeSelf()) << "the bar is emptied";
   Seconds(1.1f);
   EXPECT_FALSE(Shown("Canvas/TopView"));
   EXPECT_EQ(MessageShown(), "There is a dead body.") << "a new game starts with its narration";
   EXPECT_TRUE(EventNode("Bucket").Find("Object")->activeSelf()) << "the room is built afresh";
+}
+
+TEST_F(LifecycleTest, ANewGameLeftBeforeItsFirstTouchContinuesWithoutItsOpening) {
+  Launch();
+  StartNewGame();
+  const SaveData saved = SavedGame();
+  EXPECT_TRUE(saved.saved) << "the opening's flags are saved as they are set";
+  for (const char* flag : {"keop1", "keM01", "ke014S"}) {
+    const bool* value = saved.gameBoolDatas.Find(flag);
+    EXPECT_TRUE(value && *value) << flag;
+  }
+  Relaunch();
+  Press("Canvas/TopView/ContinueButton");
+  Seconds(1.1f);
+  EXPECT_FALSE(Shown("Canvas/TopView"));
+  EXPECT_FALSE(Shown("Canvas/StoryDialog")) << "the opening story is not told again";
+  EXPECT_EQ(MessageShown(), "") << "nor is the first narration";
 }
 
 TEST_F(LifecycleTest, ContinueRestoresTheMainViewWithTheSameInventory) {
@@ -175,7 +194,7 @@ TEST_F(LifecycleTest, ContinueRestoresACloseUpView) {
 TEST_F(LifecycleTest, HomeTwiceRunsOneCurtainBackToTheStartMenu) {
   Launch();
   StartNewGame();
-  ASSERT_FALSE(SavedGame().saved);
+  std::filesystem::remove(SaveFile());
   SoundsPlayed();
   Press("Canvas/HeaderArea/MenuButton");
   ASSERT_TRUE(Shown("Canvas/MenuDialog"));

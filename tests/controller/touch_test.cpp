@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "controller_fixture.h"
 #include "platform/render/particle_emitter.h"
 
@@ -132,7 +134,7 @@ TEST_F(TouchTest, AnObjectActionEndsTheTouchAndAMessageDoesNot) {
 }
 
 TEST_F(TouchTest, EveryTouchThatReachesTheRulesIsSaved) {
-  ASSERT_FALSE(SavedGame().saved);
+  std::filesystem::remove(SaveFile());
   TapWorld({-3.6f, 4.9f});
   EXPECT_FALSE(SavedGame().saved) << "a touch on nothing reaches no rule";
   TapObject("Dust");

@@ -60,6 +60,7 @@ TEST(CompactJson, RefusesWhatTheLibraryRefuses) {
       "\"\\ud800\"",
       "\"\\udc00\"",
       "\"\t\"",
+      "\"\x1f\"",
       "\"\xff\"",
       "\"\xc0\xaf\"",
       "\"\xed\xa0\x80\"",

@@ -137,6 +137,92 @@ TEST(SaveFileStore, AFailedWriteIsLoggedAndReportedAndLeavesTheOldFile) {
   EXPECT_EQ(ReadFile(store.PathOf(Define::SAVE_FILE_NAME)), before);
 }
 
+TEST(SaveFileStore, TheGameLearnsOfAnUnreadableSaveAndWhereItIsKept) {
+  testing::TempDir dir;
+  SaveFileStore store(dir.path());
+  std::vector<std::filesystem::path> told;
+  store.onUnreadable = [&told](const std::filesystem::path& keptAs) { told.push_back(keptAs); };
+  testing::LogCapture log;
+  store.Load();
+  ASSERT_TRUE(store.Save(PlayedState()));
+  store.Load();
+  EXPECT_TRUE(told.empty()) << "a missing or sound file is no news";
+
+  WriteFile(store.PathOf(Define::SAVE_FILE_NAME), "not*base64!");
+  store.Load();
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(ReadFile(told[0]), "not*base64!");
+}
+
+// A file kept under a name one step too long to exist cannot be set aside, while the save itself
+// (and its temporary file) can still be written: the unreadable file must then survive the saves.
+TEST(SaveFileStore, AnUnreadableFileThatCannotBeSetAsideIsNeverSavedOver) {
+  testing::TempDir dir;
+  SaveFileStore store(dir.path());
+  const std::string name(235, 's');
+  const std::filesystem::path path = store.PathOf(name);
+  WriteFile(path, "not*base64!");
+  std::vector<std::filesystem::path> told;
+  store.onUnreadable = [&told](const std::filesystem::path& keptAs) { told.push_back(keptAs); };
+  testing::LogCapture log;
+
+  EXPECT_EQ(store.Load(name), SaveData{});
+  EXPECT_EQ(told, std::vector<std::filesystem::path>{std::filesystem::path()}) << "told, with no copy";
+  EXPECT_FALSE(store.Save(PlayedState(), name));
+  EXPECT_FALSE(store.Save(PlayedState(), name));
+  EXPECT_EQ(ReadFile(path), "not*base64!");
+  EXPECT_EQ(log.CountContaining(platform::LogLevel::Error, {"not saved", "set aside first"}), 2) << log.All();
+  EXPECT_TRUE(store.Save(PlayedState())) << "other saves go on";
+
+  std::filesystem::remove(path);
+  EXPECT_TRUE(store.Save(PlayedState(), name)) << "once the player took the file away, saves go on";
+  EXPECT_EQ(store.Load(name), PlayedState());
+}
+
+TEST(SaveFileStore, ASavePathThatIsAFolderIsMovedAsideWithWhatItHolds) {
+  testing::TempDir dir;
+  SaveFileStore store(dir.path());
+  const std::filesystem::path path = store.PathOf(Define::SAVE_FILE_NAME);
+  dir.Write("SAVE_V1.0.0.json/inside.txt", "kept");
+  testing::LogCapture log;
+  EXPECT_EQ(store.Load(), SaveData{});
+  EXPECT_FALSE(std::filesystem::exists(path));
+  const std::vector<std::string> files = dir.FileNames();
+  ASSERT_EQ(files.size(), 1u);
+  EXPECT_EQ(ReadFile(dir.path() / files[0] / "inside.txt"), "kept");
+  EXPECT_TRUE(store.Save(PlayedState()));
+  EXPECT_EQ(store.Load(), PlayedState());
+}
+
+TEST(SaveFileStore, AFileLargerThanASaveCanBeIsNotReadButKeptAside) {
+  testing::TempDir dir;
+  SaveFileStore store(dir.path());
+  const std::filesystem::path path = store.PathOf(Define::SAVE_FILE_NAME);
+  WriteFile(path, "");
+  std::filesystem::resize_file(path, MAX_SAVE_FILE_BYTES + 1);  // sparse: no disk is used
+  testing::LogCapture log;
+  EXPECT_EQ(store.Load(), SaveData{});
+  EXPECT_EQ(log.CountContaining(platform::LogLevel::Error, {"SAVE_V1.0.0.json", "too large"}), 1) << log.All();
+  ASSERT_EQ(dir.FileNames().size(), 1u);
+  EXPECT_TRUE(dir.FileNames()[0].starts_with("SAVE_V1.0.0.json.corrupt-"));
+  EXPECT_EQ(DecodeSaveFile(std::string(MAX_SAVE_FILE_BYTES + 1, 'A'), nullptr), std::nullopt);
+}
+
+TEST(SaveFileStore, TemporaryFilesOfKilledSavesAreRemovedAtTheFirstLoad) {
+  testing::TempDir dir;
+  SaveFileStore store(dir.path());
+  ASSERT_TRUE(store.Save(PlayedState()));
+  for (const char* name : {"SAVE_V1.0.0.json.tmp-a1B2c3", "SAVE_V1.0.0.json.tmp-ZZZZZZ", "SAVE_V1.0.0.json.tmp-x",
+                           "SAVE_V1.0.0.json.tmp-abc-12", "notes.json.tmp-a1B2c3", "SAVE_V1.0.0.json.bak"}) {
+    WriteFile(dir.path() / name, "half");
+  }
+  EXPECT_EQ(store.Load(), PlayedState());
+  EXPECT_EQ(dir.FileNames(), (std::vector<std::string>{"SAVE_V1.0.0.json", "SAVE_V1.0.0.json.bak",
+                                                       "SAVE_V1.0.0.json.tmp-abc-12", "SAVE_V1.0.0.json.tmp-x",
+                                                       "notes.json.tmp-a1B2c3"}))
+      << "only the temporary files of this save go";
+}
+
 TEST(SaveFileStore, ATrailingLineBreakIsTolerated) {
   testing::TempDir dir;
   SaveFileStore store(dir.path());
@@ -200,6 +286,24 @@ TEST(SaveFileMaps, AnUnreadableTextFormGivesAnEmptyMapAndTheRestLoads) {
   EXPECT_EQ(*data.gameIntDatas.Find("count"), 3);
   EXPECT_EQ(data.itemDatas, PlayedState().itemDatas);
   EXPECT_EQ(log.CountContaining(platform::LogLevel::Error, {"gameBoolDatas"}), 1);
+}
+
+TEST(SaveFileMaps, OneBrokenTextFormDoesNotKeepTheOtherMapFromLoading) {
+  for (const bool brokenFlags : {true, false}) {
+    SaveData written;
+    DictionaryExtensions::AddOrReplace(written.gameBoolDatas, "ke001", true);
+    DictionaryExtensions::AddOrReplace(written.gameIntDatas, "count", 3);
+    StoreMapTextForms(written);
+    SaveData loaded;
+    loaded.serizlizedGameBoolDatas = brokenFlags ? "AAAA" : written.serizlizedGameBoolDatas;
+    loaded.serizlizedGameIntDatas = brokenFlags ? written.serizlizedGameIntDatas : "AAAA";
+    testing::LogCapture log;
+    EXPECT_FALSE(RestoreMapsFromTextForms(loaded));
+    EXPECT_EQ(loaded.gameBoolDatas.size(), brokenFlags ? 0u : 1u);
+    EXPECT_EQ(loaded.gameIntDatas.size(), brokenFlags ? 1u : 0u);
+    EXPECT_EQ(loaded.serizlizedGameBoolDatas, "");
+    EXPECT_EQ(loaded.serizlizedGameIntDatas, "");
+  }
 }
 
 TEST(SaveFileMaps, LoadingWithABrokenMapKeepsACopyOfTheFile) {

@@ -139,7 +139,7 @@ TEST(SaveJson, AMemberOfTheWrongTypeFailsTheWholeState) {
 
 TEST(SaveJson, TextThatIsNotJsonFails) {
   for (const char* text :
-       {"", "{", "{\"saved\":true", "{\"saved\":tru}", "\xff\xfe{}", "{\"a\":\"\xc3\x28\"}"}) {
+       {"", "{", "{\"saved\":true", "{\"saved\":tru}", "\xff\xfe{}", "{\"saved\":", "{\"saved\":[1,}"}) {
     std::string error;
     EXPECT_FALSE(SaveDataFromJsonText(text, &error)) << text;
     EXPECT_FALSE(error.empty());
@@ -148,7 +148,7 @@ TEST(SaveJson, TextThatIsNotJsonFails) {
 
 TEST(SaveJson, TextsAndNumbersAreWrittenAsTheJsonLibraryWritesThem) {
   const std::string texts[] = {"plain", "quote \" and back\\slash", "tab\tline\ncr\r\b\f",
-                               std::string("nul\0and\x01\x1f", 11), "del\x7f", "鍵と「箱」"};
+                               std::string("nul\0and\x01\x1f", 9), "del\x7f", "鍵と「箱」"};
   const int counts[] = {0, -5, 2147483647, -2147483647 - 1};
   for (const std::string& text : texts) {
     for (const int count : counts) {
@@ -166,6 +166,30 @@ TEST(SaveJson, TextsAndNumbersAreWrittenAsTheJsonLibraryWritesThem) {
       EXPECT_EQ(read->itemDatas[0].keyCount, count);
     }
   }
+}
+
+// A hand edit may paste a member twice: the last one stays, whole, as the JSON library reads it.
+TEST(SaveJson, AMemberGivenTwiceIsTheLastOne) {
+  const std::optional<SaveData> read = SaveDataFromJsonText(
+      R"({"itemDatas":[{"keyId":"item001"},{"keyId":"item002"}],"saved":true,)"
+      R"("itemDatas":[{"keyId":"item003"}],"saved":false})",
+      nullptr);
+  ASSERT_TRUE(read);
+  ASSERT_EQ(read->itemDatas.size(), 1u);
+  EXPECT_EQ(read->itemDatas[0].keyId, "item003");
+  EXPECT_FALSE(read->saved);
+}
+
+// The map text form's reader repairs its texts the same way, so a hand edit that cuts a character
+// in two costs that character, not the save.
+TEST(SaveJson, IllFormedUtf8ReadsAsReplacementCharacters) {
+  const std::optional<SaveData> read = SaveDataFromJsonText(
+      "{\"itemDatas\":[{\"keyId\":\"item001\",\"keyNameJP\":\"\xe9\x8d\\u3068\xe7\xae\xb1\xff\"}],"
+      "\"note\":\"\xc3\x28\",\"saved\":true}",
+      nullptr);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->itemDatas[0].keyNameJP, "\xEF\xBF\xBD\u3068箱\xEF\xBF\xBD");
+  EXPECT_TRUE(read->saved);
 }
 
 TEST(SaveJson, TextsThatAreNotUtf8DoNotFailTheSave) {

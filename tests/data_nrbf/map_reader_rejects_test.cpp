@@ -70,6 +70,32 @@ Bytes IntValuesUnderBoolNames() {
                   Concat(AsBytes("beta"), {0, 0, 0, 0, 0x0B}));
 }
 
+// The stream of the test builder with library records between the others, the second one given
+// the id of the first.
+Bytes TwoLibrariesWithOneId() {
+  test::DictionaryStream shape;
+  shape.librariesBetweenRecords = true;
+  shape.entries = {{"k1", 1}, {"k2", 0}};
+  return Replaced(test::Build(shape), {0x0C, 101, 0, 0, 0}, {0x0C, 100, 0, 0, 0});
+}
+
+// A comparer that carries a member of its own, as a comparer other than the default one would.
+Bytes ComparerWithAMember() {
+  test::DictionaryStream shape;
+  shape.entries = {{"k1", 1}};
+  const std::string comparer =
+      "System.Collections.Generic.GenericEqualityComparer`1[[System.String, " + shape.assembly + "]]";
+  nrbf::ByteWriter member;
+  member.Int32(1);
+  member.String("seed");
+  member.Byte(0);  // a primitive
+  member.Byte(8);  // an int
+  member.Int32(7);
+  nrbf::ByteWriter name;
+  name.String(comparer);
+  return Replaced(test::Build(shape), Concat(name.bytes(), {0, 0, 0, 0}), Concat(name.bytes(), member.bytes()));
+}
+
 Bytes DuplicateKeys() {
   test::DictionaryStream shape;
   shape.entries = {{"k1", 1}, {"k2", 0}};
@@ -123,6 +149,15 @@ INSTANTIATE_TEST_SUITE_P(
                 Replaced(Flags(), {0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x04},
                          {0x02, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x04}),
                 "is not 1.0"},
+        Corrupt{"FormatOneOne",
+                Replaced(Flags(), {0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x04},
+                         {0x01, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x04}),
+                "1.1 is not 1.0"},
+        Corrupt{"ObjectIdZero",
+                Replaced(Flags(), {0x04, 0x02, 0x00, 0x00, 0x00}, {0x04, 0x00, 0x00, 0x00, 0x00}),
+                "the id 0"},
+        Corrupt{"TwoLibrariesWithOneId", TwoLibrariesWithOneId(), "library id 100 is given twice"},
+        Corrupt{"ComparerWithAMember", ComparerWithAMember(), "not the default string comparer"},
         Corrupt{"HugeStringLength",
                 Replaced(Flags(), kAlphaString,
                          {0x06, 0x05, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x07, 'a'}),

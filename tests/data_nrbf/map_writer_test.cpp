@@ -6,6 +6,7 @@
 #include <string>
 
 #include "data/nrbf/dictionary_extensions.h"
+#include "data/nrbf/map_reader.h"
 #include "fixture_files.h"
 
 namespace velmora {
@@ -60,6 +61,27 @@ TEST(MapWriterTest, OtherRuntimeStreamsAreReproduced) {
   IntMap five;
   for (int i = 0; i < 5; ++i) five.Set("Test" + std::to_string(i + 1), i);
   EXPECT_EQ(nrbf::WriteMapStream(five), test::FixtureBytes("dict_string_int_5_netfx.bin"));
+}
+
+// A string's length takes 7 bits a byte: 127 is the longest one-byte prefix, 128 the shortest
+// of two, 16384 the shortest of three.
+TEST(MapWriterTest, KeysAtTheLengthPrefixBoundariesReadBack) {
+  const struct {
+    std::size_t length;
+    Bytes prefix;
+  } cases[] = {{127, {0x7F}}, {128, {0x80, 0x01}}, {16383, {0xFF, 0x7F}}, {16384, {0x80, 0x80, 0x01}}};
+  for (const auto& c : cases) {
+    const std::string key(c.length, 'k');
+    BoolMap flags;
+    flags.Set(key, true);
+    const Bytes stream = nrbf::WriteMapStream(flags);
+    Bytes written = c.prefix;
+    written.insert(written.end(), key.begin(), key.end());
+    EXPECT_NE(std::search(stream.begin(), stream.end(), written.begin(), written.end()), stream.end()) << c.length;
+    const auto read = nrbf::ReadMapStream<bool>(stream);
+    ASSERT_TRUE(read.ok()) << c.length << ": " << read.error;
+    EXPECT_TRUE(read.map == flags) << c.length;
+  }
 }
 
 TEST(MapWriterTest, TheTextFormIsTheWholeBufferEndingInZeroBytes) {

@@ -3,6 +3,7 @@
 
 #include "audio_fixture.h"
 #include "frontend/bgm_manager.h"
+#include "frontend/se_manager.h"
 #include "platform/scene/node.h"
 
 namespace velmora::testing {
@@ -76,6 +77,18 @@ TEST_F(BgmManagerTest, PlayImmediatelyUsesTheFirstSourceAtTheVolumeItHas) {
   EXPECT_EQ(mixer().plays()[1].volume, 0.3f) << "the volume carries over to the next piece";
   EXPECT_TRUE(mixer().plays()[1].loop);
   EXPECT_FALSE(Source(bgm, 1).isPlaying());
+}
+
+TEST_F(BgmManagerTest, MusicIsStreamedFromItsFileWhileEffectsAreDecoded) {
+  BgmManager& bgm = Manager();
+  bgm.PlayImmediately("bgm_main");
+  bgm.Play("bgm_game01");
+  SeManager::Instance()->PlayImmediately("se_button1");
+  Frames(1);
+  ASSERT_EQ(mixer().playedClipNames(), (std::vector<std::string>{"bgm_main", "bgm_game01", "se_button1"}));
+  EXPECT_EQ(mixer().plays()[0].loading, platform::ClipLoading::Streamed);
+  EXPECT_EQ(mixer().plays()[1].loading, platform::ClipLoading::Streamed) << "both sources of a cross-fade stream";
+  EXPECT_EQ(mixer().plays()[2].loading, platform::ClipLoading::Decoded);
 }
 
 TEST_F(BgmManagerTest, PlayImmediatelyOfTheCurrentPieceChangesNothing) {

@@ -82,6 +82,35 @@ TEST_F(AnimationTest, InvalidClipIsRefusedWithItsFileName) {
   EXPECT_TRUE(log.Contains("Broken.json"));
 }
 
+// Like a sprite atlas, a clip with a field of the wrong type is refused with a log line naming
+// the file and the field, and nothing else is lost.
+TEST(AnimationClips, AFieldOfTheWrongTypeCostsTheClip) {
+  const struct {
+    const char* clip;
+    const char* field;
+  } cases[] = {
+      {R"({"loop": "yes", "tracks": []})", "loop"},
+      {R"({"tracks": {"path": "Panel"}})", "tracks"},
+      {R"({"tracks": [{"path": 7, "property": "alpha", "keys": [{"time": 0, "value": 1}]}]})", "tracks[0].path"},
+      {R"({"tracks": [{"property": ["alpha"], "keys": [{"time": 0, "value": 1}]}]})", "tracks[0].property"},
+      {R"({"tracks": [{"property": "alpha", "keys": [{"time": "0", "value": 1}]}]})", "tracks[0].keys[0].time"},
+      {R"({"tracks": [{"property": "alpha", "keys": [{"time": 0, "value": 1}, {"time": 1e300, "value": 1}]}]})",
+       "tracks[0].keys[1].time"},
+      {R"({"tracks": [{"property": "position", "keys": [{"time": 0, "value": [1, "2"]}]}]})",
+       "tracks[0].keys[0].value[1]"},
+      {R"({"tracks": [{"property": "position", "keys": [{"time": 0, "value": 1}]}]})", "tracks[0].keys[0].value"},
+  };
+  TempDir dir;
+  for (const auto& c : cases) {
+    LogCapture log;
+    EXPECT_FALSE(LoadAnimationClip(dir.Write("Clip.json", c.clip), "Clip")) << c.clip;
+    EXPECT_EQ(log.CountContaining(LogLevel::Error, {"Clip.json", c.field}), 1) << c.clip << "\n" << log.All();
+  }
+  LogCapture log;
+  EXPECT_TRUE(LoadAnimationClip(dir.Write("Fine.json", R"({"loop": true, "tracks": []})"), "Fine"));
+  EXPECT_TRUE(log.lines().empty()) << log.All();
+}
+
 TEST(CurtainClips, GalleryCurtainClosesAndOpens) {
   Engine engine(VELMORA_TEST_FIXTURES "/gallery");
   InstallRuntime(engine, RuntimeServices::ForTests());

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "platform/backend/sdl/desktop_window.h"
@@ -64,9 +65,10 @@ TEST(DesktopWindow, KeysFocusAndScreenshotThroughTheFrameLoop) {
     window->Run(engine, app, engine.Service<InputQueue>(), {dir.path() / "shots"});
 
     EXPECT_TRUE(app.backKeyDown()) << "Escape is the back key";
-    // The close button ends the game as a phone sends an app away: focus lost, paused.
-    EXPECT_EQ(events, (std::vector<AppEvent>{AppEvent::FocusLost, AppEvent::FocusGained, AppEvent::FocusLost,
-                                             AppEvent::Paused}));
+    // Without focus the game pauses, as a phone app sent to the background, and resumes with it;
+    // the close button ends the game as a phone sends an app away: focus lost, paused.
+    EXPECT_EQ(events, (std::vector<AppEvent>{AppEvent::FocusLost, AppEvent::Paused, AppEvent::FocusGained,
+                                             AppEvent::Resumed, AppEvent::FocusLost, AppEvent::Paused}));
     std::vector<std::filesystem::path> shots;
     for (const auto& entry : std::filesystem::directory_iterator(dir.path() / "shots")) shots.push_back(entry.path());
     ASSERT_EQ(shots.size(), 1u);
@@ -147,6 +149,46 @@ TEST_F(StillWindow, DrawsAFrameOnlyWhenItLooksDifferentAndKeepsTicking) {
   EXPECT_EQ(counts.presented, 3u) << "the first frame, the new text, the uncovered window";
   EXPECT_GE(took.count(), (kFrames - 1) / 60.0) << "never faster than 60 frames a second";
   EXPECT_NEAR(engine->clock().unscaledTime(), took.count(), 0.15) << "the game's time follows the wall clock";
+}
+
+TEST_F(StillWindow, WithoutFocusNoFrameRunsAndTheTimeAwayIsNoGameTime) {
+  static constexpr double kAway = 0.3;
+  std::vector<AppEvent> events;
+  engine->Service<AppServices>().AddListener([&](AppEvent e) { events.push_back(e); });
+  std::thread comeBack;
+  const auto start = std::chrono::steady_clock::now();
+  const FrameCounts counts = Run([&](int frame) {
+    if (frame == 5) {
+      SDL_Event lost = WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+      SDL_PushEvent(&lost);
+      comeBack = std::thread([] {
+        std::this_thread::sleep_for(std::chrono::duration<double>(kAway));
+        SDL_Event gained = WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+        SDL_PushEvent(&gained);
+      });
+    }
+    if (frame == 30) Quit();
+  });
+  comeBack.join();
+  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+  EXPECT_EQ(counts.run, 30u);
+  EXPECT_GE(took.count(), kAway + 25 / 60.0) << "the frames after the pause came after it";
+  EXPECT_LT(engine->clock().unscaledTime(), took.count() - kAway + 0.1) << "the game's clock stood still meanwhile";
+  EXPECT_EQ(events, (std::vector<AppEvent>{AppEvent::FocusLost, AppEvent::Paused, AppEvent::FocusGained,
+                                           AppEvent::Resumed, AppEvent::FocusLost, AppEvent::Paused}));
+}
+
+TEST_F(StillWindow, RemembersWhereThePlainWindowWasMovedAndSized) {
+  Run([&](int frame) {
+    if (frame == 2) {
+      SDL_SetWindowPosition(window->sdlWindow(), 123, 45);
+      SDL_SetWindowSize(window->sdlWindow(), 300, 533);
+    }
+    if (frame == 4) SDL_SetWindowFullscreen(window->sdlWindow(), SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (frame == 6) Quit();
+  });
+  EXPECT_EQ(window->placement().windowed, (WindowGeometry{123, 45, 300, 533})) << "the fullscreen size is not kept";
+  EXPECT_TRUE(window->placement().fullscreen);
 }
 
 TEST_F(StillWindow, AHiddenWindowDrawsNothingAndIsDrawnWhenShownAgain) {

@@ -31,5 +31,14 @@ TEST(FramePacer, AStallNeitherRushesFramesNorThrowsTimeFarAhead) {
   EXPECT_NEAR(pacer.SecondsToWait(3.0), 1.0 / 60, 1e-9) << "a new grid from the stall, not 180 late frames";
 }
 
+TEST(FramePacer, AfterAPauseTheTimeAwayIsNoStep) {
+  FramePacer pacer(0.0);
+  pacer.BeginFrame(0.0);
+  pacer.Restart(30.0);
+  EXPECT_EQ(pacer.SecondsToWait(30.0), 0.0) << "the first frame back at once";
+  EXPECT_FLOAT_EQ(pacer.BeginFrame(30.004), 0.004f);
+  EXPECT_NEAR(pacer.SecondsToWait(30.004), 1.0 / 60 - 0.004, 1e-9);
+}
+
 }  // namespace
 }  // namespace velmora::platform

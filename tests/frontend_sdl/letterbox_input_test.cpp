@@ -93,7 +93,8 @@ class InputMappingTest : public ::testing::Test {
   const Vec2 window{1000, 1000};
   const Letterbox box = FitDesignScreen(window, DesignScreenSize());
   InputQueue queue;
-  SdlInputMapper mapper{queue};
+  KeyQueue keys;
+  SdlInputMapper mapper{queue, keys};
 
   std::vector<PointerEvent> Feed(const std::vector<SDL_Event>& events) {
     for (const SDL_Event& e : events) mapper.Handle(e, box, window);
@@ -158,6 +159,31 @@ TEST_F(InputMappingTest, TouchCountsOnceAndFingersGetTheirOwnIds) {
   EXPECT_EQ(events[3].pointerId, 1) << "a freed id is given again";
 }
 
+SDL_Event KeyEvent(Uint32 type, SDL_Keycode key, Uint8 repeat = 0) {
+  SDL_Event e{};
+  e.type = type;
+  e.key.type = type;
+  e.key.repeat = repeat;
+  e.key.keysym.sym = key;
+  return e;
+}
+
+TEST_F(InputMappingTest, KeysBecomeTheEnginesKeyEventsWithoutRepeats) {
+  for (const SDL_Event& e : {KeyEvent(SDL_KEYDOWN, SDLK_LEFT), KeyEvent(SDL_KEYDOWN, SDLK_LEFT, 1),
+                             KeyEvent(SDL_KEYUP, SDLK_LEFT), KeyEvent(SDL_KEYDOWN, SDLK_KP_ENTER),
+                             KeyEvent(SDL_KEYDOWN, SDLK_KP_3), KeyEvent(SDL_KEYDOWN, SDLK_m),
+                             KeyEvent(SDL_KEYDOWN, SDLK_AC_BACK), KeyEvent(SDL_KEYDOWN, SDLK_F5)}) {
+    mapper.Handle(e, box, window);
+  }
+  std::vector<platform::KeyEvent> events;
+  keys.TakePending(events);
+  std::vector<std::string> seen;
+  for (const platform::KeyEvent& e : events) seen.push_back(KeyName(e.key) + (e.down ? " down" : " up"));
+  EXPECT_EQ(seen, (std::vector<std::string>{"Left down", "Left up", "Enter down", "3 down", "M down", "Escape down"}))
+      << "the repeat and a key the engine does not know are left out";
+  EXPECT_TRUE(queue.empty());
+}
+
 TEST(KeyActions, DesktopKeysMapToTheirActions) {
   struct Case {
     SDL_Keycode key;
@@ -166,7 +192,7 @@ TEST(KeyActions, DesktopKeysMapToTheirActions) {
     KeyAction expected;
   };
   const Case cases[] = {
-      {SDLK_ESCAPE, 0, 0, KeyAction::Back},        {SDLK_F11, 0, 0, KeyAction::ToggleFullscreen},
+      {SDLK_ESCAPE, 0, 0, KeyAction::None},        {SDLK_F11, 0, 0, KeyAction::ToggleFullscreen},
       {SDLK_RETURN, KMOD_LALT, 0, KeyAction::ToggleFullscreen}, {SDLK_RETURN, 0, 0, KeyAction::None},
       {SDLK_F12, 0, 0, KeyAction::Screenshot},     {SDLK_ESCAPE, 0, 1, KeyAction::None},
       {SDLK_a, 0, 0, KeyAction::None},

@@ -117,7 +117,9 @@ TEST_F(GalleryRedraw, WhatChangesOnScreenIsDrawn) {
       {"a label's text", [&] { engine.Find("Title")->GetComponent<TextLabel>()->text = "Gallery"; }},
       {"a node moved", [&] { engine.Find("Door")->localPosition.x += 0.01f; }},
       {"a node hidden", [&] { engine.Find("Key")->SetActive(false); }},
-      {"a picture loaded", [&] { engine.resources().Load<Sprite>("Sprite/Gallery/door"); }},
+      // Pictures are told apart by address, which a freed one's pixels may leave to the next.
+      {"a picture decoded",
+       [&] { graphics.pictures().Load(VELMORA_TEST_FIXTURES "/gallery/Sprite/Gallery/door.svg", 64, 64, nullptr)->Drawable(); }},
       {"the window resized", [&] { viewport = FitDesignScreen({400, 800}, {750, 1334}); }},
       {"the picture lost", [&] { graphics.ForgetDrawnFrame(); }},
   };

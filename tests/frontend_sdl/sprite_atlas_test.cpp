@@ -94,6 +94,103 @@ TEST(SpriteAtlas, UnreadableAtlasIsNull) {
   EXPECT_TRUE(log.Contains("broken.json"));
 }
 
+struct FieldCase {
+  const char* name;
+  const char* atlas;
+  const char* field;  // named in the log line
+  std::size_t sprites;  // what is left: -1 for no atlas at all
+};
+
+class AtlasFields : public ::testing::TestWithParam<FieldCase> {};
+
+// A field of the wrong type costs what it belongs to, with a log line naming the file and the
+// field: a top-level one the atlas, a sprite's one that sprite.
+TEST_P(AtlasFields, AWrongFieldCostsWhatItBelongsTo) {
+  TempDir dir;
+  dir.Copy(GalleryPicture("key.svg"), "pics/key.svg");
+  const auto file = dir.Write("atlas.json", GetParam().atlas);
+  LogCapture log;
+  SizeOnlyTextureSource textures;
+  const auto atlas = LoadSpriteAtlas(file, textures);
+  if (GetParam().sprites == static_cast<std::size_t>(-1)) {
+    EXPECT_FALSE(atlas);
+  } else {
+    ASSERT_TRUE(atlas);
+    EXPECT_EQ(atlas->sprites().size(), GetParam().sprites);
+  }
+  EXPECT_EQ(log.CountContaining(LogLevel::Error, {"atlas.json", GetParam().field}), 1) << log.All();
+}
+
+constexpr std::size_t kNoAtlas = static_cast<std::size_t>(-1);
+INSTANTIATE_TEST_SUITE_P(
+    Table, AtlasFields,
+    ::testing::Values(
+        FieldCase{"PixelsPerUnitText", R"({"pixelsPerUnit": "big", "folder": "pics"})", "pixelsPerUnit", kNoAtlas},
+        FieldCase{"PixelsPerUnitZero", R"({"pixelsPerUnit": 0, "folder": "pics"})", "pixelsPerUnit", kNoAtlas},
+        FieldCase{"FolderNumber", R"({"folder": 3})", "folder", kNoAtlas},
+        FieldCase{"SpritesObject", R"({"sprites": {"name": "key"}})", "sprites", kNoAtlas},
+        FieldCase{"NameNumber", R"({"sprites": [{"name": 5, "file": "pics/key.svg"}, {"name": "k", "file": "pics/key.svg"}]})",
+                  "sprites[0].name", 1},
+        FieldCase{"FileList", R"({"sprites": [{"name": "k", "file": ["pics/key.svg"]}]})", "sprites[0].file", 0},
+        FieldCase{"SizeText", R"({"sprites": [{"name": "k", "file": "pics/key.svg", "size": "big"}]})", "sprites[0].size", 0},
+        FieldCase{"SizeHuge", R"({"sprites": [{"name": "k", "file": "pics/key.svg", "size": [100000, 100000]}]})",
+                  "sprites[0].size[0]", 0},
+        FieldCase{"RectElementText", R"({"sprites": [{"name": "k", "file": "pics/key.svg", "rect": [0, "x"]}]})",
+                  "sprites[0].rect[1]", 0},
+        FieldCase{"RectTooLong", R"({"sprites": [{"name": "k", "file": "pics/key.svg", "rect": [0, 0, 1, 1, 1]}]})",
+                  "sprites[0].rect", 0},
+        FieldCase{"PivotObject", R"({"sprites": [{"name": "k", "file": "pics/key.svg", "pivot": {"x": 1}}]})",
+                  "sprites[0].pivot", 0},
+        FieldCase{"PivotBeyondAFloat", R"({"sprites": [{"name": "k", "file": "pics/key.svg", "pivot": [1e300, 0]}]})",
+                  "sprites[0].pivot[0]", 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The entry is not printed back into the message: printing recursed once per level.
+TEST(SpriteAtlas, AnEntryNestedBeyondAnyStackCostsItsSpriteOnly) {
+  TempDir dir;
+  constexpr int kDepth = 200000;
+  const auto file = dir.Write("atlas.json", R"({"sprites": [)" + std::string(kDepth, '[') + std::string(kDepth, ']') + "]}");
+  LogCapture log;
+  SizeOnlyTextureSource textures;
+  const auto atlas = LoadSpriteAtlas(file, textures);
+  ASSERT_TRUE(atlas);
+  EXPECT_TRUE(atlas->sprites().empty());
+  EXPECT_EQ(log.CountContaining(LogLevel::Error, {"atlas.json", "sprites[0]"}), 1) << log.All();
+}
+
+// Pictures are read from the atlas folder only, as every resource is read from the content root:
+// a link may point within it, never out of it.
+TEST(SpriteAtlas, LinksOutOfTheAtlasFolderAreRefused) {
+  TempDir outside;
+  outside.Copy(GalleryPicture("key.svg"), "secret/key.svg");
+  TempDir dir;
+  dir.Copy(GalleryPicture("door.svg"), "Sprite/door.svg");
+  std::filesystem::create_directories(dir.path() / "Sprite/Own");
+  std::filesystem::create_symlink(outside.path() / "secret/key.svg", dir.path() / "Sprite/linked.svg");
+  std::filesystem::create_symlink(outside.path() / "secret/key.svg", dir.path() / "Sprite/Own/smuggled.svg");
+  std::filesystem::create_symlink(dir.path() / "Sprite/door.svg", dir.path() / "Sprite/Own/door.svg");
+  std::filesystem::create_directory_symlink(outside.path() / "secret", dir.path() / "Sprite/Secret");
+  SizeOnlyTextureSource textures;
+  LogCapture log;
+
+  const auto listed = LoadSpriteAtlas(dir.Write("Sprite/listed.json", R"({"sprites": [
+      {"name": "linked", "file": "linked.svg"}, {"name": "through", "file": "Secret/key.svg"},
+      {"name": "door", "file": "Own/door.svg"}]})"), textures);
+  ASSERT_TRUE(listed);
+  ASSERT_EQ(listed->sprites().size(), 1u);
+  EXPECT_TRUE(listed->GetSprite("door")) << "a link within the folder is fine";
+  EXPECT_EQ(log.CountContaining(LogLevel::Error, {"listed.json", "outside the atlas folder"}), 2) << log.All();
+
+  const auto own = LoadSpriteAtlas(dir.Write("Sprite/own.json", R"({"folder": "Own"})"), textures);
+  ASSERT_TRUE(own);
+  ASSERT_EQ(own->sprites().size(), 1u);
+  EXPECT_TRUE(own->GetSprite("door"));
+  EXPECT_EQ(log.CountContaining(LogLevel::Error, {"own.json", "smuggled.svg"}), 1) << log.All();
+
+  EXPECT_FALSE(LoadSpriteAtlas(dir.Write("Sprite/secret.json", R"({"folder": "Secret"})"), textures));
+  EXPECT_EQ(log.CountContaining(LogLevel::Error, {"secret.json", "folder", "outside the atlas folder"}), 1) << log.All();
+}
+
 TEST(SpriteAtlas, FindSpriteByAtlasReferenceOrPicture) {
   Engine engine(VELMORA_TEST_FIXTURES "/gallery");
   InstallRenderModule(engine);

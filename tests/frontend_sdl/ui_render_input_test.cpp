@@ -193,7 +193,7 @@ TEST_F(UiTest, ClicksInAScaledLetterboxedWindowReachButtonsAndGestures) {
   const Vec2 window{1800, 1600.8f};
   const Letterbox box = FitDesignScreen(window, DesignScreenSize());
   ASSERT_FLOAT_EQ(box.scale, 1.2f);
-  SdlInputMapper mapper(engine.Service<InputQueue>());
+  SdlInputMapper mapper(engine.Service<InputQueue>(), engine.Service<KeyQueue>());
   const auto click = [&](Vec2 design) {
     const Vec2 w = box.DesignToWindow(design);
     mapper.Handle(Mouse(SDL_MOUSEBUTTONDOWN, w), box, window);
@@ -235,7 +235,7 @@ TEST(GalleryInput, DraggingTheScrollViewMovesItsContent) {
 
   const Vec2 window{900, 1334};
   const Letterbox box = FitDesignScreen(window, DesignScreenSize());
-  SdlInputMapper mapper(engine.Service<InputQueue>());
+  SdlInputMapper mapper(engine.Service<InputQueue>(), engine.Service<KeyQueue>());
   SDL_Event e = Mouse(SDL_MOUSEBUTTONDOWN, box.DesignToWindow({300, 1152}));
   mapper.Handle(e, box, window);
   engine.Tick(1.0f / 60.0f);

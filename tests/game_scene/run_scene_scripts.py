@@ -27,7 +27,7 @@ from pathlib import Path
 
 # What the game scene needs from the built content root; room, popup and puzzle templates and
 # their pictures belong to the floors and are left out.
-SCENE_PARTS = ["Scenes", "Animations", "Templates/ui", "Templates/StoryDialog.json", "Templates/EndingDialog.json", "Sprite/parts", "Sprite/parts.json", "Text", "Settings"]
+SCENE_PARTS = ["Scenes", "Animations", "Templates/ui", "Templates/StoryDialog.json", "Templates/EndingDialog.json", "Templates/HintDialog.json", "Templates/HintEntry.json", "Templates/NoticeDialog.json", "Sprite/parts", "Sprite/parts.json", "Sprite/hints", "Sprite/hints.json", "Text", "Settings"]
 # The atlases the controller names; without their pictures they are empty.
 EMPTY_ATLASES = ["backgrounds", "objects", "popups", "items", "gimmicks"]
 UNHANDLED = "found no handler"

@@ -1,10 +1,14 @@
-// The story controller on the game scene's story dialog: typing with the frame clock, what a
-// press does at each point, pages, and the close.
+// The story controller on the game scene's story dialog: typing with the frame clock at the
+// player's text speed, what a press (or Enter and Space) does at each point, pages, and the close.
 #include "hints_story/story_controller.h"
 
 #include "controller/scene_access.h"
+#include "data/preferences/preference_keys.h"
+#include "frontend/text_speed.h"
 #include "keyevents/game_scene_fixture.h"
+#include "platform/input/key_event.h"
 #include "platform/render/text_label.h"
+#include "platform/storage/preference_store.h"
 
 namespace velmora::testing {
 namespace {
@@ -39,6 +43,13 @@ class StoryControllerTest : public GameSceneTest {
     return frames;
   }
   void Press() { Tap(*tapArea_); }
+  // The key down for one frame, then up.
+  void Key(platform::Key key) {
+    auto& keys = engine().Service<platform::KeyQueue>();
+    keys.Push({key, true});
+    keys.Push({key, false});
+    Frames(1);
+  }
   const std::string& Text() const { return label_->text; }
 
   platform::Node* dialog_ = nullptr;
@@ -104,6 +115,61 @@ TEST_F(StoryControllerTest, PressesBeforeTheFirstLineDoNothing) {
   EXPECT_EQ(UntilStarted(), 60 - 12);
   EXPECT_TRUE(story_->messageFlow);
   EXPECT_EQ(Text(), "");
+}
+
+// The player's text speed, chosen in the menu: the line of twenty characters is written out in
+// the frames given after the first line starts (Normal is the scene's 0.05 s a character).
+TEST_F(StoryControllerTest, TheTextSpeedSetsHowLongALineTakes) {
+  struct Case {
+    TextSpeed speed;
+    int frames;
+  };
+  for (const Case c : {Case{TextSpeed::Instant, 0}, Case{TextSpeed::Slow, 120}, Case{TextSpeed::Normal, 60},
+                       Case{TextSpeed::Fast, 30}}) {
+    SetTextSpeed(engine().Service<platform::PreferenceStore>(), c.speed);
+    Begin({ScenarioList{{kFirst}}});
+    UntilStarted();
+    int frames = 0;
+    while (Text() != kFirst && frames < 300) {
+      Frames(1);
+      ++frames;
+    }
+    EXPECT_EQ(frames, c.frames) << CaseOf(c.speed).english;
+    Frames(1);
+    EXPECT_FALSE(story_->messageFlow) << CaseOf(c.speed).english << ": complete, the next press goes on";
+  }
+}
+
+TEST_F(StoryControllerTest, AnInstantLineWaitsForThePressLikeAnyOther) {
+  SetTextSpeed(engine().Service<platform::PreferenceStore>(), TextSpeed::Instant);
+  Begin({ScenarioList{{kFirst, kSecond}}});
+  UntilStarted();
+  Frames(30);
+  EXPECT_EQ(Text(), kFirst);
+  Press();
+  EXPECT_EQ(Text(), std::string(kFirst) + "\n\n" + kSecond) << "the next line at once, whole";
+}
+
+TEST_F(StoryControllerTest, AKeptSpeedThatNamesNoSpeedIsTheNormalOne) {
+  engine().Service<platform::PreferenceStore>().SetString(PreferenceKeys::TEXT_SPEED, "ludicrous");
+  Begin({ScenarioList{{kFirst}}});
+  UntilStarted();
+  Frames(30);
+  EXPECT_EQ(Text(), "abcdefghij") << "half the line after half a second";
+  EXPECT_TRUE(log_.Contains("TEXT_SPEED \"ludicrous\" is no text speed"));
+}
+
+TEST_F(StoryControllerTest, EnterAndSpaceStepOnAsAPressDoes) {
+  Begin({ScenarioList{{kFirst, kSecond}}});
+  UntilStarted();
+  Frames(12);
+  Key(platform::Key::Enter);
+  EXPECT_EQ(Text(), kFirst) << "the line finished";
+  Key(platform::Key::Space);
+  EXPECT_EQ(Text(), std::string(kFirst) + "\n\n") << "the next line begun";
+  Key(platform::Key::Tab);
+  Frames(5);
+  EXPECT_EQ(Text(), std::string(kFirst) + "\n\nuv") << "another key does nothing";
 }
 
 // Japanese lines are counted in characters, not bytes.

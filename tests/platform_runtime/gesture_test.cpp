@@ -70,7 +70,16 @@ INSTANTIATE_TEST_SUITE_P(
         GestureCase{"SwipeThatStopsBeforeReleaseIsNoFlick",
                     {{K::Down, 100, 1}, {K::Move, 200, 1}, {K::Move, 260, 30}, {K::Up, 260, 1}},
                     {"h:down@100", "h:drag@200", "h:drag@260", "h:up@260"}},
-        GestureCase{"MoveWithoutPressIsIgnored", {{K::Move, 300, 1}, {K::Up, 300, 1}}, {}}),
+        GestureCase{"MoveWithoutPressIsIgnored", {{K::Move, 300, 1}, {K::Up, 300, 1}}, {}},
+        GestureCase{"MoveOfExactlyTheThresholdIsADrag",
+                    {{K::Down, 100, 1}, {K::Move, 110, 1}, {K::Up, 110, 1}},
+                    {"h:down@100", "h:drag@110", "h:up@110"}},
+        GestureCase{"WholeSwipeWithinOneFrameIsAFlick",
+                    {{K::Down, 100, 0}, {K::Move, 140, 0}, {K::Move, 200, 0}, {K::Up, 260, 1}},
+                    {"h:down@100", "h:drag@140", "h:drag@200", "h:up@260", "h:flick@260"}},
+        GestureCase{"ASecondDownStartsTheTouchAfresh",
+                    {{K::Down, 100, 1}, {K::Move, 200, 1}, {K::Down, 300, 1}, {K::Up, 300, 1}},
+                    {"h:down@100", "h:drag@200", "h:down@300", "h:up@300"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RuntimeTest, GesturesGoToTheFirstHandlerThatTakesThem) {
@@ -92,6 +101,49 @@ TEST_F(RuntimeTest, GesturesGoToTheFirstHandlerThatTakesThem) {
   queue.Push({K::Down, {20, 10}, 0});
   Frames(1);
   EXPECT_EQ(lines, (std::vector<std::string>{"first:down@10", "late:up@10", "picky:down@20"}));
+}
+
+TEST_F(RuntimeTest, OfHandlersOfEqualOrderTheFirstRegisteredWins) {
+  std::vector<std::string> lines;
+  Journal first(lines, "first", 2);
+  Journal second(lines, "second", 2);
+  Journal before(lines, "before", 1, false);
+  auto& gestures = engine_.Service<GestureService>();
+  gestures.AddHandler(first);
+  gestures.AddHandler(before);
+  gestures.AddHandler(second);
+  engine_.Service<InputQueue>().Push({K::Down, {10, 10}, 0});
+  Frames(1);
+  EXPECT_EQ(lines, std::vector<std::string>{"first:down@10"});
+}
+
+// Every report's delta is the movement since the previous report of the touch, the release's too.
+TEST(GestureDeltas, TheReleaseReportsTheMovementSinceTheLastMove) {
+  struct Deltas : GestureHandler {
+    std::vector<float> seen;
+    void OnGestureDrag(const GestureInfo& i) override { seen.push_back(i.delta.x); }
+    void OnGestureUp(const GestureInfo& i) override { seen.push_back(i.delta.x); }
+  } handler;
+  GestureService gestures;
+  gestures.AddHandler(handler);
+  gestures.Process({K::Down, {100, 500}, 0}, 0.0);
+  gestures.Process({K::Move, {140, 500}, 0}, 0.5);
+  gestures.Process({K::Up, {150, 500}, 0}, 1.0);
+  EXPECT_EQ(handler.seen, (std::vector<float>{40, 10}));
+}
+
+// The flick speed is measured from the oldest movement no older than the window: one exactly
+// as old as the window still counts. Times and distances are exact in binary.
+TEST(GestureWindow, AMovementExactlyAsOldAsTheWindowCounts) {
+  GestureService gestures(GestureService::Settings{10.0f, 900.0f, 0.125f});
+  std::vector<std::string> lines;
+  Journal handler(lines, "h");
+  gestures.AddHandler(handler);
+  gestures.Process({K::Down, {0, 500}, 0}, 0.0);
+  gestures.Process({K::Move, {190, 500}, 0}, 0.0625);
+  gestures.Process({K::Up, {200, 500}, 0}, 0.125);
+  EXPECT_EQ(lines, (std::vector<std::string>{"h:down@0", "h:drag@190", "h:up@200", "h:flick@200"}))
+      << "200 px in 0.125 s is a flick; the 10 px since the move alone are not";
 }
 
 }  // namespace

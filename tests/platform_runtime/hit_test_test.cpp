@@ -214,8 +214,28 @@ INSTANTIATE_TEST_SUITE_P(Table, HitShapes,
                                            ShapeCase{"LeftOfBox", {-0.05f, 3.0f}, false},
                                            ShapeCase{"BelowBoxOffset", {1.0f, -0.1f}, false},
                                            ShapeCase{"CircleRim", {-3.0f, 0.95f}, true},
+                                           ShapeCase{"CircleRimExactly", {-2.0f, 0.0f}, true},
                                            ShapeCase{"OutsideCircle", {-2.2f, 0.8f}, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Every edge of a box belongs to it: a tap exactly on a button's border hits the button. The box
+// sits at the origin unturned, so the edges are exact numbers.
+TEST_F(HitTest, AllFourEdgesOfABoxAreInside) {
+  Box("Button", "Room", {0.0f, 0.0f}, {2.0f, 1.0f});
+  for (const Vec2 edge : {Vec2{1.0f, 0.2f}, Vec2{-1.0f, 0.2f}, Vec2{0.3f, 0.5f}, Vec2{0.3f, -0.5f}, Vec2{1.0f, 0.5f}}) {
+    EXPECT_EQ(Names(edge, "Room"), std::vector<std::string>{"Button"}) << edge.x << ", " << edge.y;
+  }
+  for (const Vec2 outside : {Vec2{1.001f, 0.2f}, Vec2{0.3f, 0.501f}}) {
+    EXPECT_TRUE(Names(outside, "Room").empty()) << outside.x << ", " << outside.y;
+  }
+}
+
+TEST_F(HitTest, TheDefaultLayerIsALayerLikeAnyOther) {
+  Box("Plain", "Default", {0.0f, 0.0f});
+  Box("Room", "Room", {0.0f, 0.0f});
+  EXPECT_EQ(Names({0.0f, 0.0f}, "Default"), std::vector<std::string>{"Plain"});
+  EXPECT_EQ(Names({0.0f, 0.0f}, "Room"), std::vector<std::string>{"Room"});
+}
 
 TEST_F(HitOrder, QueryAllocatesNothing) {
   for (int i = 0; i < 50; ++i) {

@@ -1,6 +1,7 @@
 #include "platform/input/button.h"
 #include "platform/input/gesture_service.h"
 #include "platform/input/input_system.h"
+#include "platform/input/key_event.h"
 #include "platform/services/app_services.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
@@ -27,6 +28,11 @@ class PollReader : public Component {
       if (input.pointerDownCount() > 1) line += "x" + std::to_string(input.pointerDownCount());
     }
     if (input.backKeyWentDown()) line += line.empty() ? "back" : " back";
+    for (Key key : {Key::Tab, Key::Enter, Key::Escape}) {
+      if (input.keyWentDown(key)) line += (line.empty() ? "" : " ") + KeyName(key) + "+";
+      if (input.keyHeld(key)) line += (line.empty() ? "" : " ") + KeyName(key) + "_";
+    }
+    if (input.pointersHeld() > 0) line += (line.empty() ? "held" : " held") + std::to_string(input.pointersHeld());
     frames.push_back(line.empty() ? "-" : line);
   }
 };
@@ -61,7 +67,8 @@ TEST_F(InputPoll, APressIsSeenDuringItsFrameOnly) {
   Push(K::Down, {30, 40});
   Frames(1);
   Frames(1);
-  EXPECT_EQ(reader_->frames, (std::vector<std::string>{"down@120,300", "-", "-", "down@10,20x2", "-"}));
+  EXPECT_EQ(reader_->frames,
+            (std::vector<std::string>{"down@120,300 held1", "held1", "-", "down@10,20x2 held1", "held1"}));
 }
 
 TEST_F(InputPoll, ThePressStillReachesTheInterfaceAndTheGestureHandlers) {
@@ -87,7 +94,38 @@ TEST_F(InputPoll, TheBackKeyIsPolledTheSameWay) {
   engine_.Service<AppServices>().NotifyBackKey();
   Push(K::Down, {5, 6});
   Frames(2);
-  EXPECT_EQ(reader_->frames, (std::vector<std::string>{"down@5,6 back", "-"}));
+  EXPECT_EQ(reader_->frames, (std::vector<std::string>{"down@5,6 back held1", "held1"}));
+}
+
+TEST_F(InputPoll, KeysAreSeenGoingDownForAFrameAndHeldUntilTheyComeUp) {
+  auto& keys = engine_.Service<KeyQueue>();
+  keys.Push({Key::Tab, true});
+  Frames(2);
+  keys.Push({Key::Tab, false});
+  keys.Push({Key::Enter, true});
+  keys.Push({Key::Enter, false});
+  Frames(1);
+  // Escape is the back key, in the frame it went down.
+  keys.Push({Key::Escape, true});
+  Frames(1);
+  keys.Push({Key::Escape, false});
+  Frames(1);
+  EXPECT_EQ(reader_->frames,
+            (std::vector<std::string>{"Tab+ Tab_", "Tab_", "Enter+", "back Escape+ Escape_", "-"}));
+}
+
+TEST_F(InputPoll, FingersAreHeldFromTheirDownToTheirUp) {
+  auto& queue = engine_.Service<InputQueue>();
+  queue.Push({K::Down, {100, 100}, 1});
+  queue.Push({K::Down, {300, 100}, 2});
+  Frames(1);
+  queue.Push({K::Move, {310, 100}, 2});
+  queue.Push({K::Up, {100, 100}, 1});
+  Frames(1);
+  queue.Push({K::Up, {100, 100}, 1});  // already up
+  queue.Push({K::Up, {310, 100}, 2});
+  Frames(1);
+  EXPECT_EQ(reader_->frames, (std::vector<std::string>{"down@100,100x2 held2", "held1", "-"}));
 }
 
 }  // namespace

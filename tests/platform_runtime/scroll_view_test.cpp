@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "platform/input/button.h"
 #include "platform/input/grid_layout.h"
 #include "platform/input/pointer_event.h"
@@ -82,6 +84,35 @@ TEST_F(ScrollViewTest, DragMovesTheContentWithThePointerThenCoasts) {
   scroll_->StopMovement();
   Frames(10);
   EXPECT_EQ(content_->anchoredPosition().x, coasted);
+}
+
+// The rate is per second: how far the content coasts does not depend on the frame rate.
+TEST_F(ScrollViewTest, CoastingSlowsByTheRatePerSecond) {
+  scroll_->inertia = true;
+  Drag(500, 440, 5);
+  const float released = scroll_->velocity().x;
+  ASSERT_LT(released, -300.0f);
+  Frames(30);
+  EXPECT_NEAR(scroll_->velocity().x / released, std::pow(scroll_->decelerationRate, 30.0f / 60.0f), 0.02f);
+}
+
+// Content shorter than the view stays at its start (the left for a row of cells), wherever it is
+// dragged.
+TEST_F(ScrollViewTest, ShortContentKeepsToItsStart) {
+  for (int i = 3; i < 20; ++i) content_->node().child(i)->SetActive(false);
+  grid_->Arrange();
+  ASSERT_EQ(content_->sizeDelta.x, 290.0f);
+  scroll_->inertia = false;
+  Drag(300, 400, 3);
+  EXPECT_EQ(content_->anchoredPosition().x, 0.0f);
+  Drag(400, 200, 3);
+  EXPECT_EQ(content_->anchoredPosition().x, 0.0f);
+}
+
+TEST_F(ScrollViewTest, ADisabledClipLetsTapsThroughBeyondItsBox) {
+  content_->node().parent()->GetComponent<RectClip>()->SetEnabled(false);
+  TapCell(7);
+  EXPECT_EQ(clicked_, std::vector<int>{7});
 }
 
 TEST_F(ScrollViewTest, ContentStaysWithinTheView) {

@@ -25,6 +25,7 @@ struct WaitCase : velmora::testing::NamedCase {
   std::function<Sequence(std::function<void()>)> make;
   float timeScale;
   std::int64_t resumeFrame;  // -1: not within the test's 200 frames
+  float step = testing::kStep;
 };
 
 Sequence AfterSeconds(float s, std::function<void()> done) {
@@ -37,6 +38,10 @@ Sequence AfterUnscaled(float s, std::function<void()> done) {
 }
 Sequence AfterFrames(int n, std::function<void()> done) {
   co_await WaitFrames(n);
+  done();
+}
+Sequence AfterCondition(std::function<void()> done) {
+  co_await WaitUntil([] { return true; });
   done();
 }
 Sequence Inner(int frames) { co_await WaitFrames(frames); }
@@ -53,7 +58,7 @@ TEST_P(SequenceWaits, ResumeOnTheExpectedFrame) {
   engine_.clock().SetTimeScale(c.timeScale);
   std::int64_t resumedAt = -1;
   runner().Start(*owner_, c.make([&] { resumedAt = frame(); }));
-  for (int i = 0; i < 200 && resumedAt < 0; ++i) Frames(1);
+  for (int i = 0; i < 200 && resumedAt < 0; ++i) Frames(1, c.step);
   EXPECT_EQ(resumedAt, c.resumeFrame);
 }
 
@@ -67,7 +72,10 @@ INSTANTIATE_TEST_SUITE_P(
         WaitCase{"ZeroSecondsIsNextFrame", [](auto done) { return AfterSeconds(0.0f, done); }, 1.0f, 1},
         WaitCase{"OneFrame", [](auto done) { return AfterFrames(1, done); }, 1.0f, 1},
         WaitCase{"ThreeFrames", [](auto done) { return AfterFrames(3, done); }, 1.0f, 3},
-        WaitCase{"NestedSequenceThenFrames", [](auto done) { return NestedThenFrames(done); }, 1.0f, 15}),
+        WaitCase{"ConditionTrueAtOnceIsNextFrame", [](auto done) { return AfterCondition(done); }, 1.0f, 1},
+        WaitCase{"NestedSequenceThenFrames", [](auto done) { return NestedThenFrames(done); }, 1.0f, 15},
+        // 0.02 is a hair less as a float: 25 steps fall just short of 0.5 s.
+        WaitCase{"HalfSecondInStepsThatRoundDown", [](auto done) { return AfterSeconds(0.5f, done); }, 1.0f, 25, 0.02f}),
     [](const auto& info) { return std::string(info.param.name); });
 
 Sequence Toggler(int& toggles, float interval) {

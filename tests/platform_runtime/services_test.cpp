@@ -3,6 +3,10 @@
 #include "platform/services/desktop_app_services.h"
 #include "platform/services/desktop_share.h"
 #include "platform/services/doubles/fake_app_services.h"
+#include "platform/services/local_leaderboard.h"
+#include "platform/storage/atomic_file.h"
+#include "support/log_capture.h"
+#include "support/temp_dir.h"
 #include "runtime_fixture.h"
 #include "support/named_case.h"
 
@@ -161,23 +165,68 @@ TEST_F(DesktopAdsTest, InterstitialNeedsALoadAndBannersOnlyLog) {
   EXPECT_TRUE(log_.Contains("top banner /1234567/1234567 shown"));
 }
 
-TEST(DesktopShare, TheMessageGoesToTheClipboard) {
+TEST(DesktopShare, TheMessageGoesToTheClipboardAndIntoTheShareFolderBesideAPictureOfTheScreen) {
   FakeAppServices app;
-  DesktopShareService share(app);
-  share.ShareText("App Share", "Let's escape!\nhttps://example.org");
+  velmora::testing::TempDir dir;
+  DesktopShareService share(app, dir.path() / "share");
+  std::vector<std::filesystem::path> captures;
+  share.SetScreenCapture([&](const std::filesystem::path& file) {
+    captures.push_back(file);
+    return true;
+  });
+  const std::optional<SharedFiles> files = share.ShareText("App Share", "Let's escape!\nhttps://example.org");
+  ASSERT_TRUE(files.has_value());
+  EXPECT_EQ(files->folder, dir.path() / "share");
+  EXPECT_EQ(files->text, dir.path() / "share" / "share.txt");
+  EXPECT_EQ(ReadWholeFile(files->text), std::optional<std::string>("Let's escape!\nhttps://example.org\n"));
+  EXPECT_EQ(files->picture, dir.path() / "share" / "share.png");
+  EXPECT_EQ(captures, std::vector<std::filesystem::path>{files->picture});
   share.ShareWithImage("Look", "https://example.org", "/tmp/shareimage.png");
   EXPECT_EQ(app.clipboardTexts,
             (std::vector<std::string>{"Let's escape!\nhttps://example.org", "Look\nhttps://example.org"}));
 }
 
-TEST(OfflineBoard, EveryCallReportsFailure) {
-  OfflineLeaderboard board;
+TEST(DesktopShare, WithoutAScreenCaptureOnlyTheTextIsLeft) {
+  FakeAppServices app;
+  velmora::testing::TempDir dir;
+  DesktopShareService share(app, dir.path() / "share");
+  const std::optional<SharedFiles> files = share.ShareText("App Share", "text");
+  ASSERT_TRUE(files.has_value());
+  EXPECT_TRUE(files->picture.empty());
+  EXPECT_TRUE(std::filesystem::exists(files->text));
+}
+
+TEST(LocalBoard, KeepsTheTenBestScoresAndTheFurthestProgressInItsFile) {
+  velmora::testing::TempDir dir;
+  const auto file = dir.path() / "data" / "leaderboard.json";
   std::vector<bool> results;
-  board.Authenticate([&](bool ok) { results.push_back(ok); });
-  board.ReportScore("board", 10, [&](bool ok) { results.push_back(ok); });
-  board.ReportProgress("first", 100.0f, [&](bool ok) { results.push_back(ok); });
-  board.ReportScore("board", 10, nullptr);
-  EXPECT_EQ(results, (std::vector<bool>{false, false, false}));
+  const auto heard = [&](bool ok) { results.push_back(ok); };
+  {
+    LocalLeaderboard board(file);
+    board.Authenticate(heard);
+    for (std::int64_t score : {30, 10, 50, 20, 40, 60, 70, 80, 90, 100, 5, 55}) board.ReportScore("escape", score, heard);
+    board.ReportProgress("first", 40.0f, heard);
+    board.ReportProgress("first", 25.0f, heard);
+    board.ReportProgress("second", 250.0f, nullptr);
+  }
+  EXPECT_EQ(results, std::vector<bool>(15, true));
+  LocalLeaderboard reopened(file);
+  EXPECT_EQ(reopened.scores("escape"), (std::vector<std::int64_t>{100, 90, 80, 70, 60, 55, 50, 40, 30, 20}));
+  EXPECT_EQ(reopened.progress("first"), 40.0f) << "progress never goes back";
+  EXPECT_EQ(reopened.progress("second"), 100.0f);
+  EXPECT_TRUE(reopened.scores("other").empty());
+}
+
+TEST(LocalBoard, AnUnreadableFileIsKeptAsideAndTheBoardStartsEmpty) {
+  velmora::testing::TempDir dir;
+  velmora::testing::LogCapture log;
+  const auto file = dir.Write("leaderboard.json", "{\"scores\": [1, 2]}");
+  LocalLeaderboard board(file);
+  EXPECT_TRUE(board.scores("escape").empty());
+  EXPECT_EQ(ReadWholeFile(dir.path() / "leaderboard.json.corrupt"), std::optional<std::string>("{\"scores\": [1, 2]}"));
+  EXPECT_EQ(log.CountContaining(LogLevel::Error, {"leaderboard.json", "cannot be read"}), 1);
+  board.ReportScore("escape", 7, nullptr);
+  EXPECT_EQ(LocalLeaderboard(file).scores("escape"), std::vector<std::int64_t>{7});
 }
 
 }  // namespace

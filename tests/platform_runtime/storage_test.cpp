@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -56,10 +57,12 @@ TEST(AtomicFile, AWriterKilledMidWriteLeavesTheOldFile) {
   ASSERT_TRUE(WIFSIGNALED(status));
   EXPECT_EQ(WTERMSIG(status), SIGXFSZ);
   EXPECT_EQ(ReadWholeFile(file), old);
-  // The half-written temporary file is left behind, and the store does not take it for its file.
+  // The half-written temporary file is left behind; the store does not take it for its file and
+  // removes it when it starts.
   EXPECT_EQ(Leftovers(dir, "preferences.json").size(), 1u);
   FilePreferenceStore store(file);
   EXPECT_EQ(store.GetInt("SOUND"), 1);
+  EXPECT_TRUE(Leftovers(dir, "preferences.json").empty());
 }
 
 TEST(AtomicFile, AFailingWriteReportsItselfAndCleansUp) {
@@ -80,6 +83,45 @@ TEST(AtomicFile, ReplacesTheWholeFileAndMakesFolders) {
   ASSERT_TRUE(WriteFileAtomically(file, "short"));
   EXPECT_EQ(ReadWholeFile(file), "short");
   EXPECT_FALSE(ReadWholeFile(dir.path() / "missing.txt").has_value());
+}
+
+TEST(AtomicFile, AFailedRenameRemovesItsTemporaryFile) {
+  TempDir dir;
+  const auto file = dir.path() / "save.json";
+  dir.Write("save.json/in-the-way", "a folder that is not empty cannot be replaced by a file");
+  std::string error;
+  EXPECT_FALSE(WriteFileAtomically(file, "new", &error));
+  EXPECT_NE(error.find("cannot replace"), std::string::npos) << error;
+  EXPECT_EQ(dir.FileNames(), std::vector<std::string>{"save.json"});
+}
+
+// Saves and preferences belong to the player alone, whatever the process's umask and whatever
+// the mode of the file they replace.
+TEST(AtomicFile, TheFileIsTheUsersAlone) {
+  TempDir dir;
+  const auto file = dir.path() / "save.json";
+  WriteFile(file, "old");
+  std::filesystem::permissions(file, std::filesystem::perms::all);
+  const mode_t previous = ::umask(0);
+  const bool written = WriteFileAtomically(file, "new");
+  ::umask(previous);
+  ASSERT_TRUE(written);
+  EXPECT_EQ(std::filesystem::status(file).permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+TEST(AtomicFile, OnlyTheTemporaryFilesOfThatFileAreStale) {
+  TempDir dir;
+  const auto file = dir.path() / "preferences.json";
+  for (const char* name : {"preferences.json", "preferences.json.tmp-Ab12Cd", "preferences.json.tmp-Ab12C",
+                           "preferences.json.tmp-Ab12Cd.old", "preferences.json.tmp-Ab_2Cd", "other.json.tmp-Ab12Cd"}) {
+    WriteFile(dir.path() / name, "x");
+  }
+  std::filesystem::create_directory(dir.path() / "preferences.json.tmp-Folder");
+  EXPECT_EQ(RemoveStaleTemporaryFiles(file), 1);
+  EXPECT_EQ(dir.FileNames(), (std::vector<std::string>{"other.json.tmp-Ab12Cd", "preferences.json",
+                                                       "preferences.json.tmp-Ab12C", "preferences.json.tmp-Ab12Cd.old",
+                                                       "preferences.json.tmp-Ab_2Cd", "preferences.json.tmp-Folder"}));
 }
 
 class PreferenceFileTest : public ::testing::Test {
@@ -142,6 +184,8 @@ INSTANTIATE_TEST_SUITE_P(Table, CorruptPreferences,
                                            CorruptCase{"Binary", "\x01\x02\xff\xfe", {}},
                                            CorruptCase{"NotAnObject", "[1, 2, 3]", {}},
                                            CorruptCase{"OneOddValue", "{\"SOUND\": 1, \"List\": [1], \"N\": null}",
+                                                       {{"SOUND", 1}}},
+                                           CorruptCase{"NumberBeyondAFloat", "{\"SOUND\": 1, \"Far\": 1e39}",
                                                        {{"SOUND", 1}}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -164,6 +208,19 @@ TEST(MemoryPreferences, DeleteAndOverwrite) {
   store.DeleteAll();
   EXPECT_FALSE(store.HasKey("A"));
   EXPECT_TRUE(store.Save());
+}
+
+TEST(MemoryPreferences, SettingTheValueAKeyHasChangesNothingToSave) {
+  MemoryPreferenceStore store;
+  store.SetInt("SOUND", 1);
+  store.SetString("SGMK001", "AQID");
+  ASSERT_TRUE(store.Save());
+  store.SetInt("SOUND", 1);
+  store.SetString("SGMK001", "AQID");
+  store.DeleteKey("Absent");
+  EXPECT_FALSE(store.dirty());
+  store.SetFloat("SOUND", 1.0f);
+  EXPECT_TRUE(store.dirty()) << "the same number of another type is a change";
 }
 
 struct DirsCase : velmora::testing::NamedCase {

@@ -218,6 +218,16 @@ TEST_F(TweenTest, InactiveNodeHoldsItsTween) {
   EXPECT_EQ(node->localPosition.x, 1.0f);
 }
 
+TEST_F(TweenTest, ATweenUnderAnInactiveParentIsHeld) {
+  Node* popup = MakeNode("Popup");
+  Node* node = MakeNode("Node", popup);
+  tweens().MoveTo(*node, {{"x", 1.0f}, {"time", 0.5f}, {"easetype", "linear"}, {"islocal", true}});
+  Frames(15);
+  popup->SetActive(false);
+  Frames(60);
+  EXPECT_NEAR(node->localPosition.x, 0.5f, 1e-4f);
+}
+
 TEST_F(TweenTest, IgnoringTimeScale) {
   engine_.clock().SetTimeScale(0.0f);
   Node* scaled = MakeNode("Scaled");
@@ -227,6 +237,77 @@ TEST_F(TweenTest, IgnoringTimeScale) {
   Frames(30);
   EXPECT_EQ(scaled->localPosition.x, 0.0f);
   EXPECT_EQ(unscaled->localPosition.x, 1.0f);
+}
+
+// Starts a move on its own node in its first Update, before the tweens of that frame run.
+class MovesInItsFirstUpdate : public Component {
+ protected:
+  void Update() override {
+    if (started_) return;
+    started_ = true;
+    Tweens(node()).MoveTo(node(), {{"x", 1.0f}, {"time", 0.5f}, {"easetype", "linear"}});
+  }
+
+ private:
+  bool started_ = false;
+};
+
+TEST_F(TweenTest, ATweenStartedInAnUpdateBeginsInTheNextFrame) {
+  Node* node = MakeNode("Node");
+  node->AddComponent<MovesInItsFirstUpdate>();
+  Frames(1);
+  EXPECT_EQ(node->localPosition.x, 0.0f) << "not moved in the frame it was started";
+  Frames(1);
+  EXPECT_NEAR(node->localPosition.x, 1.0f / 30.0f, 1e-4f);
+}
+
+TEST_F(TweenTest, AShakeFadesOut) {
+  Node* node = MakeNode("Node");
+  tweens().Shake(*node, {{"x", 0.3f}, {"time", 0.5f}});
+  float early = 0.0f;
+  float late = 0.0f;
+  for (int frame = 1; frame < 30; ++frame) {
+    Frames(1);
+    float& largest = frame <= 8 ? early : frame >= 22 ? late : largest;
+    largest = std::max(largest, std::abs(node->localPosition.x));
+  }
+  EXPECT_GT(early, 2.0f * late) << "the first quarter shakes harder than the last";
+}
+
+TEST_F(TweenTest, ANegativeDelayIsNoDelayAtAll) {
+  Node* node = MakeNode("Node");
+  tweens().ValueTo(*node, {{"from", 0.0f}, {"to", 1.0f}, {"time", 1.0f}, {"delay", -0.5f}, {"easetype", "linear"},
+                           {"onupdate", "OnValue"}, {"oncomplete", "Done"}});
+  Frames(1);
+  ASSERT_EQ(LogOf(node).values.size(), 1u);
+  EXPECT_NEAR(LogOf(node).values[0], 1.0f / 60.0f, 1e-4f) << "the tween does not start half-way through";
+  Frames(58);
+  EXPECT_NE(LogOf(node).calls.back(), "Done");
+  Frames(1);
+  EXPECT_EQ(LogOf(node).calls.back(), "Done");
+}
+
+// A fade whose last update removes the faded node: the node is gone, the tween did end, and the
+// one waiting for its end (a controller) is told.
+class DestroysItsNodeAtTheEnd : public Component {
+ protected:
+  void Awake() override {
+    RegisterHandler("OnValue", [this](const Value& v) {
+      if (v.AsFloat() >= 1.0f) Destroy(node());
+    });
+  }
+};
+
+TEST_F(TweenTest, TheCompletionTargetIsToldWhenTheLastUpdateDestroysTheNode) {
+  Node* faded = engine_.CreateNode("Faded");
+  faded->AddComponent<DestroysItsNodeAtTheEnd>();
+  Node* controller = MakeNode("Controller");
+  tweens().ValueTo(*faded, TweenArgs{{"from", 0.0f}, {"to", 1.0f}, {"time", 0.25f}, {"onupdate", "OnValue"},
+                                     {"oncomplete", "Done"}}
+                               .SetCompleteTarget(*controller));
+  Frames(16);
+  EXPECT_EQ(engine_.Find("Faded"), nullptr);
+  EXPECT_EQ(LogOf(controller).calls, std::vector<std::string>{"Done"});
 }
 
 }  // namespace

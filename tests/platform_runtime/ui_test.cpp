@@ -87,6 +87,47 @@ INSTANTIATE_TEST_SUITE_P(
                       LayoutCase{"InsetStretch", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 10}, {-40, -60}, {20, 20, 710, 1274}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Boxes a template places by their anchors alone, without an anchored position.
+TEST_F(UiTest, TemplateBoxesWithoutAnAnchoredPositionSitAtTheirAnchors) {
+  Node* root = engine_.Instantiate("AnchoredBoxes");
+  ASSERT_NE(root, nullptr) << log_.All();
+  const struct {
+    const char* path;
+    Rect screen;
+  } cases[] = {
+      {"TopLeft", {0, 0, 200, 50}},
+      {"TopLeft/Corner", {190, 40, 20, 20}},  // on the lower right corner of a box pivoted at its top left
+      {"Footer", {0, 1234, 750, 100}},
+      {"RightEdge", {650, 617, 100, 100}},
+      {"Moved", {10, 20, 200, 50}},  // a node position is the offset from the anchor
+  };
+  for (const auto& c : cases) {
+    const auto* rect = root->Find(c.path)->GetComponent<RectTransform>();
+    const Rect r = rect->screenRect();
+    EXPECT_NEAR(r.x, c.screen.x, 1e-2f) << c.path;
+    EXPECT_NEAR(r.y, c.screen.y, 1e-2f) << c.path;
+    EXPECT_NEAR(r.w, c.screen.w, 1e-2f) << c.path;
+    EXPECT_NEAR(r.h, c.screen.h, 1e-2f) << c.path;
+  }
+  EXPECT_EQ(root->Find("TopLeft")->GetComponent<RectTransform>()->anchoredPosition(), (Vec2{0, 0}));
+  EXPECT_EQ(root->Find("Moved")->GetComponent<RectTransform>()->anchoredPosition(), (Vec2{10, -20}));
+}
+
+// A box that starts hidden has been placed by layout passes before it wakes; showing it keeps it
+// at its anchor instead of moving it by its anchor once more.
+TEST_F(UiTest, ABoxShownLateSitsAtItsAnchor) {
+  Node* root = engine_.Instantiate("AnchoredBoxes");
+  ASSERT_NE(root, nullptr) << log_.All();
+  Frames(2);
+  Node* footer = root->Find("LateFooter");
+  footer->SetActive(true);
+  Frames(1);
+  const Rect r = footer->GetComponent<RectTransform>()->screenRect();
+  EXPECT_NEAR(r.y, 1234.0f, 1e-2f);
+  EXPECT_NEAR(r.h, 100.0f, 1e-2f);
+  EXPECT_EQ(footer->GetComponent<RectTransform>()->anchoredPosition(), (Vec2{0, 0}));
+}
+
 // A panel pulled into a safe area (top 10% cut) keeps its header glued to its new top edge.
 TEST_F(UiTest, ChildrenFollowTheirParentsBoxWhenAnchorsChange) {
   RectTransform* panel = Box("Panel", canvasNode_, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
@@ -163,6 +204,41 @@ TEST_F(UiTest, ClickNeedsTheReleaseOverTheButtonAndNoDrag) {
   trigger->AddListener(UiPointerKind::Drag, [](const UiPointerData&) {});
   Drag({375, 667}, {375 + 60, 667}, 4);
   EXPECT_TRUE(clicks.empty()) << "a drag started from the button is no click";
+}
+
+// Sliding off a button onto another before letting go is how a player takes a press back.
+TEST_F(UiTest, APressReleasedOverAnotherBoxClicksNeither) {
+  std::vector<std::string> clicks;
+  CountingButton("Pressed", canvasNode_, {0, 0}, {200, 200}, clicks);
+  CountingButton("Below", canvasNode_, {0, -300}, {200, 200}, clicks);
+  auto& queue = engine_.Service<InputQueue>();
+  queue.Push({PointerEvent::Kind::Down, {375, 667}, 0});
+  queue.Push({PointerEvent::Kind::Up, {375, 967}, 0});
+  Frames(1);
+  EXPECT_TRUE(clicks.empty());
+}
+
+TEST_F(UiTest, AMoveOfExactlyTheDragThresholdStartsADrag) {
+  std::vector<std::string> clicks;
+  Button* button = CountingButton("Button", canvasNode_, {0, 0}, {200, 200}, clicks);
+  int drags = 0;
+  button->node().AddComponent<PointerEventTrigger>()->AddListener(UiPointerKind::BeginDrag,
+                                                                    [&drags](const UiPointerData&) { ++drags; });
+  auto& queue = engine_.Service<InputQueue>();
+  queue.Push({PointerEvent::Kind::Down, {375, 667}, 0});
+  queue.Push({PointerEvent::Kind::Move, {375 + UiPointerDispatcher::kDragThreshold, 667}, 0});
+  queue.Push({PointerEvent::Kind::Up, {375 + UiPointerDispatcher::kDragThreshold, 667}, 0});
+  Frames(1);
+  EXPECT_EQ(drags, 1);
+  EXPECT_TRUE(clicks.empty());
+}
+
+TEST_F(UiTest, ADisabledButtonTakesNoPress) {
+  std::vector<std::string> clicks;
+  Button* button = CountingButton("Button", canvasNode_, {0, 0}, {200, 200}, clicks);
+  button->SetEnabled(false);
+  EXPECT_FALSE(button->Press());
+  EXPECT_TRUE(clicks.empty());
 }
 
 TEST_F(UiTest, TemplateButtonsSendTheirHandlerToTheTarget) {

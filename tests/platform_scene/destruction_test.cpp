@@ -33,6 +33,32 @@ TEST(Destruction, DeferredToEndOfFrameThenHandlesReadUnset) {
   EXPECT_EQ(journal, (Journal{"p:OnDisable", "c:OnDisable", "p:OnDestroy", "c:OnDestroy"}));
 }
 
+TEST(Destruction, AComponentWhoseNodeGoesBeforeTheFirstFrameNeverStarts) {
+  Journal journal;
+  Engine engine(VELMORA_SCENE_FIXTURES);
+  Node* parent = engine.CreateNode("Parent");
+  parent->CreateChild("Child")->AddComponent<Recorder>(&journal, "c");
+  Node* alone = engine.CreateNode("Alone");
+  alone->AddComponent<Recorder>(&journal, "a");
+  journal.clear();
+  Destroy(*parent);
+  Destroy(*alone);
+  engine.Tick(0.016f);
+  EXPECT_EQ(journal, (Journal{"c:OnDisable", "c:OnDestroy", "a:OnDisable", "a:OnDestroy"})) << "no Start, no Update";
+}
+
+TEST(Destruction, AComponentDestroyedBeforeItWokeGetsNoDestroyHook) {
+  Journal journal;
+  Engine engine(VELMORA_SCENE_FIXTURES);
+  Node* hidden = engine.CreateNode("Hidden");
+  hidden->SetActive(false);
+  Recorder* recorder = hidden->AddComponent<Recorder>(&journal, "r");
+  Destroy(*recorder);
+  engine.Tick(0.016f);
+  EXPECT_EQ(journal, Journal{});
+  EXPECT_EQ(hidden->GetComponent<Recorder>(), nullptr);
+}
+
 TEST(Destruction, PendingNodeIsHiddenFromLookupsButStaysInTheTree) {
   Engine engine(VELMORA_SCENE_FIXTURES);
   Node* root = engine.CreateNode("Root");

@@ -6,7 +6,10 @@
 #include "platform/backend/headless/headless_runner.h"
 #include "platform/core/log.h"
 #include "platform/engine/engine.h"
+#include "platform/input/key_event.h"
 #include "platform/input/pointer_event.h"
+#include "platform/render/graphic.h"
+#include "platform/render/text_label.h"
 #include "support/log_capture.h"
 #include "test_components.h"
 
@@ -28,6 +31,11 @@ class EventTaker : public FrameSystem {
       seen.push_back(line.str());
       LogInfo("pointer " + line.str());
     }
+    std::vector<KeyEvent> keys;
+    engine.Service<KeyQueue>().TakePending(keys);
+    for (const KeyEvent& e : keys) {
+      seen.push_back("key " + KeyName(e.key) + (e.down ? " down" : " up") + " @" + std::to_string(engine.clock().frameCount()));
+    }
   }
   std::vector<std::string> seen;
 };
@@ -37,6 +45,7 @@ class Driver : public ::testing::Test {
   Driver() {
     testing::RegisterTestComponents(engine.registry());
     engine.AddService(std::make_unique<InputQueue>());
+    engine.AddService(std::make_unique<KeyQueue>());
     engine.AddSystem(FramePhase::Input, taker);
   }
 
@@ -83,6 +92,12 @@ TEST_F(Driver, RunsAScriptOfSceneFramesTapsPressesAndPrints) {
   EXPECT_EQ(engine.clock().frameCount(), 2 + 4 + 1 + 60);
 }
 
+TEST_F(Driver, KeysArePressedOrHeldThroughTheKeyQueue) {
+  ASSERT_EQ(Run("key Enter\nkey tab down\nframes 2\nkey Tab up\nkey 3\n"), 0) << output.str();
+  EXPECT_EQ(taker.seen, (std::vector<std::string>{"key Enter down @1", "key Enter up @2", "key Tab down @3",
+                                                  "key Tab up @6", "key 3 down @7", "key 3 up @8"}));
+}
+
 TEST_F(Driver, StopsAtTheFirstProblemNamingItsLine) {
   LogCapture log;
   struct Case {
@@ -103,6 +118,13 @@ TEST_F(Driver, StopsAtTheFirstProblemNamingItsLine) {
       {"scene Title\npress Canvas/Locked\n", "script line 2: \"Canvas/Locked\" did not take the press"},
       {"scene Title\nexpect component Canvas/Logo Clicker\n", "script line 2: expected a Clicker on \"Canvas/Logo\""},
       {"expect log never written\n", "expected a log line containing \"never written\""},
+      {"key Nope\n", "script line 1: no key is named \"Nope\""},
+      {"key Tab sideways\n", "script line 1: usage: key NAME [down|up]"},
+      {"drag 1 2 3\n", "script line 1: usage: drag X1 Y1 X2 Y2 [FRAMES]"},
+      {"drag 1 2 3 4 0\n", "script line 1: usage: drag X1 Y1 X2 Y2 [FRAMES]"},
+      {"drag 1 2 3 4 5 6\n", "script line 1: usage: drag X1 Y1 X2 Y2 [FRAMES]"},
+      {"scene Title\ndrag Canvas/Logo 1 2\n", "script line 2: \"Canvas/Logo\" is not active"},
+      {"scene Title\ndrag Canvas/Missing 1 2 3\n", "script line 2: no node at \"Canvas/Missing\""},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Run(c.script), 1) << c.script;
@@ -120,6 +142,77 @@ TEST_F(Driver, ExpectLogSeesOnlyLinesWrittenDuringItsOwnScript) {
   EXPECT_EQ(Run(script), 1);
   EXPECT_TRUE(log.Contains("Scenes/Broken.json")) << "lines still reach the sink that was there before";
   EXPECT_EQ(Run("step 0.5\nseconds 1\nexpect scene Title\ntap 1 2\nexpect log pointer up 1 2\n"), 0) << output.str();
+}
+
+TEST_F(Driver, DragsMoveThePointerInEvenStepsBetweenDownAndUp) {
+  const std::string script =
+      "scene Title\n"
+      "drag 10 20 110 70 4\n"
+      "drag Canvas/StartButton 375 767 2\n"
+      "drag 0 0 0 10\n";
+  ASSERT_EQ(Run(script), 0) << output.str();
+  std::vector<std::string> expected = {"down 10 20 @1",   "move 35 32.5 @2", "move 60 45 @3",  "move 85 57.5 @4",
+                                       "move 110 70 @5",  "up 110 70 @6",    "down 375 867 @7", "move 375 817 @8",
+                                       "move 375 767 @9", "up 375 767 @10",  "down 0 0 @11"};
+  for (int move = 1; move <= 10; ++move) {
+    expected.push_back("move 0 " + std::to_string(move) + " @" + std::to_string(11 + move));
+  }
+  expected.push_back("up 0 10 @22");
+  EXPECT_EQ(taker.seen, expected) << "a drag without a number of frames takes ten moves";
+}
+
+// What a player reads and sees: a label's text, the sprite a picture shows, whether a frame
+// draws the node at all.
+TEST_F(Driver, ExpectsTextsSpritesAndWhatIsDrawn) {
+  ASSERT_EQ(Run("scene Title\n"), 0) << output.str();
+  Node& canvas = *engine.Find("Canvas");
+  canvas.CreateChild("Sign")->AddComponent<TextLabel>()->text = "Two\nlines \\ back";
+  canvas.CreateChild("Blank")->AddComponent<TextLabel>();
+  auto lamp = std::make_shared<Sprite>();
+  lamp->name = "lamp_on";
+  canvas.CreateChild("Lamp")->AddComponent<UiImage>()->SetSprite(lamp);
+  canvas.CreateChild("Clear")->AddComponent<UiImage>()->SetSprite(lamp);
+  canvas.Find("Clear")->GetComponent<UiImage>()->color.a = 0.0f;
+  canvas.CreateChild("Off")->AddComponent<UiImage>()->SetSprite(lamp);
+  canvas.Find("Off")->GetComponent<UiImage>()->SetEnabled(false);
+  canvas.CreateChild("Frame")->AddComponent<UiImage>();
+
+  const std::string holds =
+      "expect text Canvas/Sign Two\\nlines \\\\ back\n"
+      "expect text-contains Canvas/Sign lines \\\\\n"
+      "expect text Canvas/Blank\n"
+      "expect sprite Canvas/Lamp lamp_on\n"
+      "expect sprite Canvas/Frame\n"
+      "expect visible Canvas/Lamp\n"
+      "expect visible Canvas/Sign\n"
+      "expect hidden Canvas/Blank\n"
+      "expect hidden Canvas/Clear\n"
+      "expect hidden Canvas/Off\n"
+      "expect hidden Canvas/Frame\n"
+      "expect hidden Canvas/StartButton\n"
+      "expect hidden Canvas/Logo\n";
+  EXPECT_EQ(Run(holds), 0) << output.str();
+
+  struct Case {
+    const char* line;
+    const char* message;
+  };
+  const Case fails[] = {
+      {"expect text Canvas/Sign Two", "expected the text of \"Canvas/Sign\" to be \"Two\", found \"Two\\nlines \\\\ back\""},
+      {"expect text-contains Canvas/Sign three", "expected the text of \"Canvas/Sign\" to contain \"three\""},
+      {"expect text-contains Canvas/Sign", "usage: expect text PATH [TEXT]"},
+      {"expect text Canvas/Lamp on", "\"Canvas/Lamp\" has no text label"},
+      {"expect text Canvas/Nothing x", "no node at \"Canvas/Nothing\""},
+      {"expect sprite Canvas/Lamp lamp_off", "expected \"Canvas/Lamp\" to show sprite \"lamp_off\", found sprite \"lamp_on\""},
+      {"expect sprite Canvas/Frame lamp_on", "expected \"Canvas/Frame\" to show sprite \"lamp_on\", found no sprite"},
+      {"expect sprite Canvas/Sign lamp_on", "\"Canvas/Sign\" has no picture"},
+      {"expect visible Canvas/Clear", "expected \"Canvas/Clear\" to be visible"},
+      {"expect hidden Canvas/Lamp", "expected \"Canvas/Lamp\" to be hidden"},
+  };
+  for (const Case& c : fails) {
+    EXPECT_EQ(Run(std::string(c.line) + "\n"), 1) << c.line;
+    EXPECT_NE(output.str().find(c.message), std::string::npos) << c.line << " gave: " << output.str();
+  }
 }
 
 TEST_F(Driver, ExtensionTakesCommandsTheDriverDoesNotKnow) {

@@ -54,6 +54,18 @@ TEST_F(NodeTest, SetParentKeepsWorldOrLocalPlacement) {
   EXPECT_EQ(base->child(1), b) << "a new child goes last";
 }
 
+TEST_F(NodeTest, SetParentUnderATurnedParentKeepsTheWorldAngle) {
+  Node* dial = engine.CreateNode("Dial");
+  dial->localRotation = 30.0f;
+  Node* hand = engine.CreateNode("Hand");
+  hand->localRotation = 10.0f;
+  hand->localPosition = {1, 0, 0};
+  hand->SetParent(dial);
+  EXPECT_FLOAT_EQ(hand->worldRotation(), 10.0f);
+  EXPECT_FLOAT_EQ(hand->localRotation, -20.0f);
+  ExpectNear(hand->worldPosition(), {1, 0, 0});
+}
+
 TEST_F(NodeTest, SiblingOrderOperations) {
   Node* root = engine.CreateNode("Root");
   for (const char* name : {"A", "B", "C", "D"}) root->CreateChild(name);

@@ -20,8 +20,9 @@ class FieldKinds : public ::testing::Test {
 
   std::vector<std::string> Read(const std::string& field, const std::string& jsonText) {
     std::vector<std::string> errors;
+    std::vector<std::string> missingAssets;
     std::vector<FieldContext::PendingReference> references;
-    FieldContext ctx(engine, "Templates/Test.json", errors, references);
+    FieldContext ctx(engine, "Templates/Test.json", errors, missingAssets, references);
     ctx.Enter(*node, node, "Host");
     const std::string label = "Probe." + field;
     ctx.SetField(label);

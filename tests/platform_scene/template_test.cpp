@@ -135,6 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadTemplateCase{"Bad/MissingNested", {"Templates/NotThere.json: not found", "Templates/Bad/MissingNested.json: node \"Root/Holder/Node\": template \"NotThere\" could not be built"}},
         BadTemplateCase{"Bad/SelfNested", {"Templates/Bad/SelfNested.json: the template contains itself"}},
         BadTemplateCase{"Bad/NotJson", {"Templates/Bad/NotJson.json: not valid JSON"}},
+        BadTemplateCase{"Bad/HugeNumber", {"Templates/Bad/HugeNumber.json: not valid JSON", "number overflow"}},
         BadTemplateCase{"Bad/UnknownKey", {"Templates/Bad/UnknownKey.json: node \"Root/Child\": unknown key \"visible\""}},
         BadTemplateCase{"Bad/MissingTemplateField", {"Templates/Bad/MissingTemplateField.json: node \"Root\": field \"Probe.spawn\": template \"Nope\" not found"}},
         BadTemplateCase{"Bad/Shapes",

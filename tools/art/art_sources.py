@@ -17,7 +17,7 @@ from pathlib import Path
 
 # The atlases of the content root (Sprite/<atlas>/<name>.png); a folder of art/ that is neither
 # one of them nor the kit is a mistake.
-ATLASES = ("backgrounds", "objects", "popups", "items", "parts", "gimmicks")
+ATLASES = ("backgrounds", "objects", "popups", "items", "parts", "gimmicks", "title", "hints")
 KIT_FOLDER = "kit"
 
 # Pixels per design pixel of every rendered picture: the one place the density is set.

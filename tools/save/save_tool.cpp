@@ -17,8 +17,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr std::uintmax_t kLargestInput = 64u * 1024u * 1024u;
-
 constexpr const char* kUsage =
     "usage: velmora-save decode SAVEFILE\n"
     "       velmora-save encode JSONFILE OUTFILE\n"
@@ -53,7 +51,7 @@ std::string ReadInput(const std::string& path) {
   std::error_code ec;
   // Only plain files: a pipe or a device could block or never end.
   if (!std::filesystem::is_regular_file(path, ec)) throw Failure{path + ": not a readable file"};
-  if (std::filesystem::file_size(path, ec) > kLargestInput) throw Failure{path + ": too large for a save"};
+  if (std::filesystem::file_size(path, ec) > MAX_SAVE_FILE_BYTES) throw Failure{path + ": too large for a save"};
   std::optional<std::string> bytes = platform::ReadWholeFile(path);
   if (!bytes) throw Failure{path + ": cannot be read"};
   return std::move(*bytes);
@@ -157,7 +155,7 @@ int Encode(const std::string& jsonPath, const std::string& outPath) {
     throw Failure{jsonPath + ": not JSON: " + e.what()};
   }
   std::string error;
-  std::optional<SaveData> data = SaveDataFromJsonValue(json, &error);
+  std::optional<SaveData> data = SaveDataFromJsonText(text, &error);
   if (!data) throw Failure{jsonPath + ": " + error};
   if (const auto unknown = FirstUnknownMember(json, SaveDataToJsonValue(*data), "")) {
     throw Failure{jsonPath + ": unknown member " + *unknown + " (a save has no such value)"};

@@ -8,7 +8,8 @@
 namespace velmora {
 
 // Hashes to positions in a sequence the owner keeps: open addressing over one table at most half
-// full, so probes stay short and a free slot always ends them. Keys are stored once, in the
+// full, so probes stay short and a free slot always ends them. Probes stay short only while the
+// hashes spread: owners whose keys come from files give KeyedHash values. Keys are stored once, in the
 // owner's elements, and compared there; adding one costs no allocation of its own.
 class FlatIndex {
  public:

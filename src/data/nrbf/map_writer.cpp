@@ -7,6 +7,7 @@
 
 #include "data/encoding/utf8.h"
 #include "data/nrbf/dotnet_type_names.h"
+#include "data/nrbf/keyed_hash.h"
 #include "data/nrbf/map_value.h"
 
 namespace velmora::nrbf {
@@ -40,7 +41,7 @@ template <typename V>
 std::vector<std::pair<std::string, V>> WellFormedEntries(const OrderedMap<V>& map) {
   std::vector<std::pair<std::string, V>> entries;
   entries.reserve(map.size());
-  std::unordered_set<std::string> keys;
+  std::unordered_set<std::string, KeyedHasher> keys;
   for (const auto& [key, value] : map) {
     std::string written = ToValidUtf8(key);
     if (keys.insert(written).second) entries.emplace_back(std::move(written), value);

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -10,6 +9,7 @@
 
 #include "data/nrbf/flat_index.h"
 #include "data/nrbf/hash_size.h"
+#include "data/nrbf/keyed_hash.h"
 
 namespace velmora {
 
@@ -79,7 +79,8 @@ class OrderedMap {
   bool operator==(const OrderedMap& other) const { return entries_ == other.entries_; }
 
  private:
-  static std::size_t HashOf(std::string_view key) { return std::hash<std::string_view>{}(key); }
+  // Keys come from files: see KeyedHash.
+  static std::size_t HashOf(std::string_view key) { return KeyedHash(key); }
 
   std::size_t EntryOf(std::string_view key, std::size_t hash) const {
     return index_.Find(hash, [&](std::size_t entry) { return entries_[entry].first == key; });

@@ -2,16 +2,13 @@
 
 #include <utility>
 
+#include "data/nrbf/keyed_hash.h"
+
 namespace velmora::nrbf {
 namespace {
 
-// Ids are mostly small consecutive numbers; the multiplication spreads them over the table. Both
-// steps can be undone, so objects with different ids never share a hash.
-std::size_t HashOf(std::int32_t id) {
-  std::uint32_t hash = static_cast<std::uint32_t>(id) * 0x9E3779B9u;
-  hash ^= hash >> 15;
-  return hash;
-}
+// The stream chooses the ids: a hash it could compute would let it pile them into one place.
+std::size_t HashOf(std::int32_t id) { return KeyedHash(id); }
 
 }  // namespace
 

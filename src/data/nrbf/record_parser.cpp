@@ -7,6 +7,7 @@
 
 #include "data/encoding/utf8.h"
 #include "data/nrbf/byte_reader.h"
+#include "data/nrbf/keyed_hash.h"
 
 namespace velmora::nrbf {
 namespace {
@@ -376,8 +377,9 @@ class Parser {
   RecordGraph graph_;
   std::vector<OpenObject> open_;
   std::vector<Value> pending_;
-  std::unordered_map<std::int32_t, std::size_t> layoutsById_;
-  std::unordered_set<std::int32_t> libraries_;
+  // Keyed like the object ids: the stream chooses these ids too.
+  std::unordered_map<std::int32_t, std::size_t, KeyedHasher> layoutsById_;
+  std::unordered_set<std::int32_t, KeyedHasher> libraries_;
 };
 
 }  // namespace

@@ -11,6 +11,8 @@ struct PreferenceKeys {
   static constexpr std::string_view SOUND = "SOUND";
   // Bool: the first run has been handled.
   static constexpr std::string_view FIRST_RUN = "V1.0.0";
+  // String: how fast the story is typed ("instant", "slow", "normal", "fast"); normal when absent.
+  static constexpr std::string_view TEXT_SPEED = "TEXT_SPEED";
 
   static constexpr int GIMMICK_COUNT = 19;
 

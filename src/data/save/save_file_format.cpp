@@ -14,6 +14,10 @@ std::optional<std::string> SaveFileJsonText(std::string_view fileBytes, std::str
 }
 
 std::optional<SaveData> DecodeSaveFile(std::string_view fileBytes, std::string* error) {
+  if (fileBytes.size() > MAX_SAVE_FILE_BYTES) {
+    if (error != nullptr) *error = "larger than a save can be";
+    return std::nullopt;
+  }
   const std::optional<std::string> json = SaveFileJsonText(fileBytes, error);
   if (!json) return std::nullopt;
   return SaveDataFromJsonText(*json, error);

@@ -33,13 +33,18 @@ std::filesystem::path SaveFileStore::PathOf(std::string_view fileName) const {
 
 SaveData SaveFileStore::Load(std::string_view fileName) {
   const std::filesystem::path path = PathOf(fileName);
+  platform::RemoveStaleTemporaryFiles(path);
   std::error_code ec;
   SaveData data;
   if (!std::filesystem::exists(path, ec)) {
     Save(data, fileName);
-  } else if (const std::optional<std::string> bytes = platform::ReadWholeFile(path); !bytes) {
+  } else if (const auto size = std::filesystem::file_size(path, ec); !ec && size > MAX_SAVE_FILE_BYTES) {
+    platform::LogError("save file " + path.string() + " is too large to be a save (" + std::to_string(size) +
+                       " bytes); starting a new game");
+    KeepUnreadable(path, Aside::Move);
+  } else if (const std::optional<std::string> bytes = platform::ReadWholeFile(path, MAX_SAVE_FILE_BYTES); !bytes) {
     platform::LogError("save file " + path.string() + " cannot be read; starting a new game");
-    SetAside(path, Aside::Move);
+    KeepUnreadable(path, Aside::Move);
   } else {
     std::string error;
     if (std::optional<SaveData> loaded = DecodeSaveFile(*bytes, &error)) {
@@ -47,7 +52,7 @@ SaveData SaveFileStore::Load(std::string_view fileName) {
     } else {
       platform::LogError("save file " + path.string() + " is unreadable (" + error +
                          "); starting a new game");
-      SetAside(path, Aside::Move);
+      KeepUnreadable(path, Aside::Move);
     }
   }
   if (onLoaded) onLoaded();
@@ -56,20 +61,45 @@ SaveData SaveFileStore::Load(std::string_view fileName) {
 
 SaveData SaveFileStore::LoadWithMaps(std::string_view fileName) {
   SaveData data = Load(fileName);
-  if (!RestoreMapsFromTextForms(data)) SetAside(PathOf(fileName), Aside::Copy);
+  if (!RestoreMapsFromTextForms(data)) KeepUnreadable(PathOf(fileName), Aside::Copy);
   return data;
 }
 
 bool SaveFileStore::Save(const SaveData& data, std::string_view fileName) {
   const std::filesystem::path path = PathOf(fileName);
-  std::string error;
-  const bool written = platform::WriteFileAtomically(path, EncodeSaveFile(data), &error);
-  if (!written) platform::LogError("the game could not be saved: " + error);
+  bool written = false;
+  if (!ReleaseHeld(path)) {
+    platform::LogError("the game was not saved: the unreadable save file " + path.string() +
+                       " must be set aside first");
+  } else {
+    std::string error;
+    written = platform::WriteFileAtomically(path, EncodeSaveFile(data), &error);
+    if (!written) platform::LogError("the game could not be saved: " + error);
+  }
   if (onSaved) onSaved();
   return written;
 }
 
-void SaveFileStore::SetAside(const std::filesystem::path& path, Aside how) const {
+void SaveFileStore::KeepUnreadable(const std::filesystem::path& path, Aside how) {
+  const std::optional<std::filesystem::path> kept = SetAside(path, how);
+  if (!kept) {
+    platform::LogError("the unreadable save file " + path.string() +
+                       " stays where it is, and no save replaces it until it can be set aside");
+    held_ = Held{path, how};
+  }
+  if (onUnreadable) onUnreadable(kept.value_or(std::filesystem::path()));
+}
+
+bool SaveFileStore::ReleaseHeld(const std::filesystem::path& path) {
+  if (!held_ || held_->path != path) return true;
+  std::error_code ec;
+  // A file the player removed needs no keeping.
+  if (std::filesystem::exists(path, ec) && !SetAside(path, held_->how)) return false;
+  held_.reset();
+  return true;
+}
+
+std::optional<std::filesystem::path> SaveFileStore::SetAside(const std::filesystem::path& path, Aside how) const {
   const std::string base = path.string() + ".corrupt-" + UtcStamp();
   std::filesystem::path aside = base;
   std::error_code ec;
@@ -81,9 +111,10 @@ void SaveFileStore::SetAside(const std::filesystem::path& path, Aside how) const
   }
   if (ec) {
     platform::LogError("could not keep the unreadable save file as " + aside.string() + ": " + ec.message());
-  } else {
-    platform::LogWarning("the unreadable save file is kept as " + aside.string());
+    return std::nullopt;
   }
+  platform::LogWarning("the unreadable save file is kept as " + aside.string());
+  return aside;
 }
 
 }  // namespace velmora

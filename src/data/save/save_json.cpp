@@ -7,11 +7,10 @@
 #include <type_traits>
 
 #include "data/save/compact_json.h"
+#include "data/save/json_cursor.h"
 
 namespace velmora {
 namespace {
-
-using Json = nlohmann::ordered_json;
 
 // The persisted members of each record, in declaration order. Writing and reading both walk
 // these lists, so the two can never disagree on a name or an order.
@@ -130,90 +129,154 @@ class Writer {
   std::string& out_;
 };
 
-// Reads members into records and remembers the first value of the wrong type by its path
-// ("itemDatas[2].keyCount"), which stops the reading. Null reads as the empty value.
+// Reads the text straight into records, member by member as they come: members the game does not
+// know are passed over without being kept, so the cost stays linear in the text whatever it holds.
+// The first value of the wrong type stops the reading and is named by its path
+// ("itemDatas[2].keyCount"). Null reads as the empty value. A member given twice is read twice;
+// the last one stays, and both must have the member's type. Texts that are not well-formed UTF-8
+// read with U+FFFD in place of each ill-formed part, as the map text form's reader does.
 class Reader {
  public:
-  bool failed() const { return !error_.empty(); }
-  const std::string& error() const { return error_; }
+  explicit Reader(std::string_view text) : in_(text, JsonCursor::Utf8::Repair) {}
 
-  template <Record T>
-  void ReadRecord(const Json& json, T& record) {
-    Members(record, [this, &json](const char* name, auto& value) {
-      if (failed()) return;
-      const auto found = json.find(name);
-      // A missing member keeps the value of a new record.
-      if (found == json.end()) return;
-      path_.emplace_back(name);
-      Read(*found, value);
-      path_.pop_back();
-    });
+  bool ReadState(SaveData& data) {
+    if (in_.Peek() != '{') {
+      in_.Fail("the state should be a JSON object");
+      typeError_ = std::string("the state should be a JSON object, not ") + TypeOfNext();
+      return false;
+    }
+    return Read(data, 0) && in_.ExpectEnd();
   }
+
+  std::string error() const { return typeError_.empty() ? in_.error() : typeError_; }
 
  private:
-  void Read(const Json& json, std::string& out) {
-    if (json.is_null()) {
-      out.clear();
-    } else if (json.is_string()) {
-      out = json.get_ref<const std::string&>();
-    } else {
-      Fail("a string", json);
+  // The JSON type of the next value, by its first character, as nlohmann::json names it.
+  const char* TypeOfNext() {
+    switch (in_.Peek()) {
+      case '{': return "object";
+      case '[': return "array";
+      case '"': return "string";
+      case 't':
+      case 'f': return "boolean";
+      case 'n': return "null";
+      default: return "number";
     }
   }
 
-  void Read(const Json& json, bool& out) {
-    if (json.is_null()) {
-      out = false;
-    } else if (json.is_boolean()) {
-      out = json.get<bool>();
-    } else {
-      Fail("true or false", json);
+  // The value must still be JSON: one that is not fails the text as such.
+  bool TypeError(const char* expected, int depth) {
+    const char* found = TypeOfNext();
+    if (!in_.Skip(depth)) return false;
+    return Mismatch(expected, found);
+  }
+  // A number already read that is not what the member takes.
+  bool NumberError(const char* expected) { return Mismatch(expected, "number"); }
+
+  bool Mismatch(const char* expected, const char* found) {
+    std::string path;
+    for (const std::string& part : path_) path += (path.empty() ? "" : ".") + part;
+    typeError_ = path + " should be " + expected + ", not " + found;
+    return in_.Fail("a member of the wrong type");
+  }
+
+  bool Read(std::string& out, int depth) {
+    out.clear();
+    if (in_.Peek() == 'n') return in_.Literal("null");
+    if (in_.Peek() != '"') return TypeError("a string", depth);
+    return in_.String(&out);
+  }
+
+  bool Read(bool& out, int depth) {
+    out = false;
+    switch (in_.Peek()) {
+      case 'n': return in_.Literal("null");
+      case 't': out = true; return in_.Literal("true");
+      case 'f': return in_.Literal("false");
+      default: return TypeError("true or false", depth);
     }
   }
 
-  void Read(const Json& json, int& out) {
-    if (json.is_null()) {
-      out = 0;
-    } else if (const std::optional<int> value = IntFromJson(json)) {
-      out = *value;
-    } else {
-      Fail("an integer in the int range", json);
-    }
+  bool Read(int& out, int depth) {
+    out = 0;
+    if (in_.Peek() == 'n') return in_.Literal("null");
+    const char first = in_.Peek();
+    if (first != '-' && (first < '0' || first > '9')) return TypeError("an integer in the int range", depth);
+    JsonNumber number;
+    if (!in_.Number(number)) return false;
+    const std::optional<int> value = IntOf(number);
+    if (!value) return NumberError("an integer in the int range");
+    out = *value;
+    return true;
   }
 
   template <Record T>
-  void Read(const Json& json, T& out) {
+  bool Read(T& out, int depth) {
     out = T{};
-    if (json.is_null()) return;
-    if (!json.is_object()) return Fail("an object", json);
-    ReadRecord(json, out);
-  }
-
-  template <class T>
-  void Read(const Json& json, std::vector<T>& out) {
-    out.clear();
-    if (json.is_null()) return;
-    if (!json.is_array()) return Fail("an array", json);
-    for (size_t i = 0; i < json.size() && !failed(); ++i) {
-      path_.back() += "[" + std::to_string(i) + "]";
-      Read(json[i], out.emplace_back());
-      path_.back().erase(path_.back().rfind('['));
+    if (in_.Peek() == 'n') return in_.Literal("null");
+    if (in_.Peek() != '{') return TypeError("an object", depth);
+    if (!in_.CheckDepth(depth + 1)) return false;
+    in_.Take('{');
+    if (in_.Take('}')) return true;
+    while (true) {
+      if (in_.Peek() != '"') return in_.Fail("a member name should be here");
+      std::string name;
+      if (!in_.String(&name) || !in_.Expect(':', "':' should follow a member name")) return false;
+      bool known = false;
+      bool ok = true;
+      Members(out, [&](const char* member, auto& value) {
+        if (known || name != member) return;
+        known = true;
+        path_.emplace_back(member);
+        ok = Read(value, depth + 1);
+        path_.pop_back();
+      });
+      if (!ok || (!known && !in_.Skip(depth + 1))) return false;
+      if (in_.Take('}')) return true;
+      if (!in_.Take(',')) return in_.Fail("',' or '}' should be here");
     }
   }
 
   template <class T>
-  void Read(const Json& json, std::optional<T>& out) {
-    Read(json, out.emplace());
+  bool Read(std::vector<T>& out, int depth) {
+    out.clear();
+    if (in_.Peek() == 'n') return in_.Literal("null");
+    if (in_.Peek() != '[') return TypeError("an array", depth);
+    if (!in_.CheckDepth(depth + 1)) return false;
+    in_.Take('[');
+    if (in_.Take(']')) return true;
+    while (true) {
+      path_.back() += "[" + std::to_string(out.size()) + "]";
+      const bool ok = Read(out.emplace_back(), depth + 1);
+      path_.back().erase(path_.back().rfind('['));
+      if (!ok) return false;
+      if (in_.Take(']')) return true;
+      if (!in_.Take(',')) return in_.Fail("',' or ']' should be here");
+    }
   }
 
-  void Fail(const char* expected, const Json& found) {
-    if (failed()) return;
-    for (const std::string& part : path_) error_ += (error_.empty() ? "" : ".") + part;
-    error_ += std::string(" should be ") + expected + ", not " + found.type_name();
+  template <class T>
+  bool Read(std::optional<T>& out, int depth) {
+    return Read(out.emplace(), depth);
   }
 
+  static std::optional<int> IntOf(const JsonNumber& number) {
+    switch (number.kind) {
+      case JsonNumber::Kind::Unsigned:
+        if (number.unsignedValue > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return std::nullopt;
+        return static_cast<int>(number.unsignedValue);
+      case JsonNumber::Kind::Signed:
+        if (number.signedValue < std::numeric_limits<int>::min()) return std::nullopt;
+        return static_cast<int>(number.signedValue);
+      case JsonNumber::Kind::Float:
+        return std::nullopt;
+    }
+    return std::nullopt;
+  }
+
+  JsonCursor in_;
   std::vector<std::string> path_;
-  std::string error_;
+  std::string typeError_;
 };
 
 }  // namespace
@@ -233,21 +296,6 @@ std::string SaveDataToJsonText(const SaveData& data) {
   return text;
 }
 
-std::optional<SaveData> SaveDataFromJsonValue(const nlohmann::ordered_json& value, std::string* error) {
-  if (!value.is_object()) {
-    if (error != nullptr) *error = std::string("the state should be a JSON object, not ") + value.type_name();
-    return std::nullopt;
-  }
-  Reader reader;
-  SaveData data;
-  reader.ReadRecord(value, data);
-  if (reader.failed()) {
-    if (error != nullptr) *error = reader.error();
-    return std::nullopt;
-  }
-  return data;
-}
-
 std::optional<int> IntFromJson(const nlohmann::ordered_json& value) {
   if (value.is_number_unsigned()) {
     const auto number = value.get<std::uint64_t>();
@@ -261,9 +309,13 @@ std::optional<int> IntFromJson(const nlohmann::ordered_json& value) {
 }
 
 std::optional<SaveData> SaveDataFromJsonText(std::string_view text, std::string* error) {
-  const std::optional<Json> value = ParseJson(text, error);
-  if (!value) return std::nullopt;
-  return SaveDataFromJsonValue(*value, error);
+  Reader reader(text);
+  SaveData data;
+  if (!reader.ReadState(data)) {
+    if (error != nullptr) *error = reader.error();
+    return std::nullopt;
+  }
+  return data;
 }
 
 }  // namespace velmora

@@ -17,12 +17,11 @@ nlohmann::ordered_json SaveDataToJsonValue(const SaveData& data);
 // The same, written compactly (no white space between tokens).
 std::string SaveDataToJsonText(const SaveData& data);
 
-// A state from its JSON form. A member that is missing keeps the value of a new state, null reads
-// as the empty value, and members the game does not know are ignored. Nothing, with `error` set,
-// when the value is not an object or a member has the wrong type.
-std::optional<SaveData> SaveDataFromJsonValue(const nlohmann::ordered_json& value, std::string* error);
-
-// The same from JSON text; text that is not JSON also gives nothing.
+// A state from its JSON text, read in one pass whatever the text holds. A member that is missing
+// keeps the value of a new state, null reads as the empty value, members the game does not know
+// are passed over, and texts that are not well-formed UTF-8 read with U+FFFD in place of each
+// ill-formed part. Nothing, with `error` set, when the text is not JSON, not an object, or a
+// member has the wrong type.
 std::optional<SaveData> SaveDataFromJsonText(std::string_view text, std::string* error);
 
 // The value of a JSON integer in the int range; nothing for any other value, null included.

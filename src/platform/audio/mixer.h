@@ -4,6 +4,12 @@
 
 namespace velmora::platform {
 
+// How a clip is kept. Decoded clips are decoded whole when they load, so they start at once and
+// suit short effects played again and again. Streamed clips are read from their file while they
+// play, a little ahead of the output: minutes of music then cost a few kilobytes instead of tens
+// of megabytes of samples, and loading them costs no decoding.
+enum class ClipLoading { Decoded, Streamed };
+
 // The sound output the engine plays through. Clips are loaded from files that the resource
 // store has already resolved; voices are independent players (one per SoundSource) that play
 // one clip at a time. Ids are positive; 0 means "none" (a clip that failed to load, no voice).
@@ -11,8 +17,9 @@ class Mixer {
  public:
   virtual ~Mixer() = default;
 
-  // Loads (or finds already loaded) the clip in that file; 0 when it cannot be read or decoded.
-  virtual int LoadClip(const std::filesystem::path& file) = 0;
+  // Loads (or finds already loaded) the clip in that file, kept as `loading` says; 0 when it
+  // cannot be read or decoded. The same file loaded both ways gives two clips.
+  virtual int LoadClip(const std::filesystem::path& file, ClipLoading loading) = 0;
 
   virtual int OpenVoice() = 0;
   // Stops the voice and forgets it.

@@ -9,12 +9,13 @@ float ClampVolume(float volume) { return std::clamp(volume, 0.0f, 1.0f); }
 
 }  // namespace
 
-int RecordingMixer::LoadClip(const std::filesystem::path& file) {
-  const auto known = std::find(clips_.begin(), clips_.end(), file);
+int RecordingMixer::LoadClip(const std::filesystem::path& file, ClipLoading loading) {
+  const auto known = std::find_if(clips_.begin(), clips_.end(),
+                                  [&](const Clip& clip) { return clip.file == file && clip.loading == loading; });
   if (known != clips_.end()) return static_cast<int>(known - clips_.begin()) + 1;
   std::error_code ec;
   if (!std::filesystem::is_regular_file(file, ec)) return 0;
-  clips_.push_back(file);
+  clips_.push_back(Clip{file, loading});
   return static_cast<int>(clips_.size());
 }
 
@@ -30,7 +31,8 @@ void RecordingMixer::Play(int voice, int clip, float volume, bool loop) {
   auto it = voices_.find(voice);
   if (it == voices_.end() || clip <= 0 || clip > static_cast<int>(clips_.size())) return;
   it->second = Voice{clip, ClampVolume(volume), loop, true};
-  plays_.push_back(PlayCall{voice, clips_[static_cast<std::size_t>(clip - 1)], ClampVolume(volume), loop});
+  const Clip& played = clips_[static_cast<std::size_t>(clip - 1)];
+  plays_.push_back(PlayCall{voice, played.file, ClampVolume(volume), loop, played.loading});
 }
 
 void RecordingMixer::Stop(int voice) {

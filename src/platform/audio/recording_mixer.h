@@ -10,7 +10,7 @@
 namespace velmora::platform {
 
 // A silent mixer for tests and headless runs: it remembers what was asked of it. Clips "load"
-// when their file exists. A one-shot clip keeps playing until FinishOneShots() (the test decides
+// when their file exists, each file once per way of loading it. A one-shot clip keeps playing until FinishOneShots() (the test decides
 // when a sound has ended); looping clips play until stopped.
 class RecordingMixer : public Mixer {
  public:
@@ -19,9 +19,10 @@ class RecordingMixer : public Mixer {
     std::filesystem::path clip;
     float volume = 0.0f;
     bool loop = false;
+    ClipLoading loading = ClipLoading::Decoded;
   };
 
-  int LoadClip(const std::filesystem::path& file) override;
+  int LoadClip(const std::filesystem::path& file, ClipLoading loading) override;
   int OpenVoice() override;
   void CloseVoice(int voice) override;
   void Play(int voice, int clip, float volume, bool loop) override;
@@ -48,7 +49,12 @@ class RecordingMixer : public Mixer {
     bool playing = false;
   };
 
-  std::vector<std::filesystem::path> clips_;  // id - 1
+  struct Clip {
+    std::filesystem::path file;
+    ClipLoading loading;
+  };
+
+  std::vector<Clip> clips_;  // id - 1
   std::map<int, Voice> voices_;
   std::vector<PlayCall> plays_;
   int nextVoice_ = 1;

@@ -27,7 +27,7 @@ int SoundSource::EnsureClip() {
   Mixer* m = mixer();
   if (m == nullptr || clip.empty()) return 0;
   const auto file = engine().resources().Resolve(clip, {kExtensions[0], kExtensions[1]});
-  if (file) clipId_ = m->LoadClip(*file);
+  if (file) clipId_ = m->LoadClip(*file, stream ? ClipLoading::Streamed : ClipLoading::Decoded);
   if (clipId_ == 0 && !warned_) {
     LogWarning("Sound \"" + clip + "\" on " + node().name() + " cannot be played: " +
                (file ? "the file cannot be read" : "no such sound"));

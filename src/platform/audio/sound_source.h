@@ -17,6 +17,9 @@ class SoundSource : public Component {
   float volume = 1.0f;
   bool loop = false;
   bool playOnAwake = false;
+  // Read from its file while it plays instead of decoded whole (ClipLoading::Streamed): for long
+  // music.
+  bool stream = false;
 
   void Play();
   void Stop();

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <bitset>
 #include <vector>
 
 #include "platform/core/math.h"
 #include "platform/engine/engine.h"
+#include "platform/input/key_event.h"
 #include "platform/input/pointer_event.h"
 
 namespace velmora::platform {
@@ -13,7 +15,8 @@ class GestureService;
 class InputQueue;
 class UiPointerDispatcher;
 
-// FramePhase::Input: starts the frame of the app services (the back key), then hands every
+// FramePhase::Input: takes the key events that arrived since the last frame (an Escape going
+// down is the back key), starts the frame of the app services (the back key), then hands every
 // pointer event that arrived since the last frame first to the UI dispatcher, then to the
 // gesture service. Both see every event: the game decides itself whether a touch on the view
 // lies under the interface.
@@ -24,8 +27,8 @@ class UiPointerDispatcher;
 // this frame's Input phase to the next one's.
 class InputSystem : public FrameSystem {
  public:
-  InputSystem(InputQueue& queue, UiPointerDispatcher& ui, GestureService& gestures, AppServices& app)
-      : queue_(queue), ui_(ui), gestures_(gestures), app_(app) {}
+  InputSystem(InputQueue& queue, KeyQueue& keys, UiPointerDispatcher& ui, GestureService& gestures, AppServices& app)
+      : queue_(queue), keys_(keys), ui_(ui), gestures_(gestures), app_(app) {}
 
   void Tick(Engine& engine) override;
 
@@ -35,15 +38,31 @@ class InputSystem : public FrameSystem {
   // Where the first press of this frame went down, in design-screen pixels (origin top-left,
   // y down); (0, 0) in a frame without one.
   Vec2 pointerDownScreen() const { return pointerDownScreen_; }
+  // How many pointers (the mouse button, fingers) are held down now.
+  int pointersHeld() const { return static_cast<int>(heldPointers_.size()); }
   // Whether the back key (Escape on the desktop) went down: AppServices::backKeyDown().
   bool backKeyWentDown() const;
 
+  // Whether the key went down this frame (a press and release within one frame counts), and
+  // whether it is held down now.
+  bool keyWentDown(Key key) const { return keysDown_.test(Index(key)); }
+  bool keyHeld(Key key) const { return keysHeld_.test(Index(key)); }
+
  private:
+  static std::size_t Index(Key key) { return static_cast<std::size_t>(key); }
+  void TakeKeys();
+  void TrackPointer(const PointerEvent& event);
+
   InputQueue& queue_;
+  KeyQueue& keys_;
   UiPointerDispatcher& ui_;
   GestureService& gestures_;
   AppServices& app_;
   std::vector<PointerEvent> events_;
+  std::vector<KeyEvent> keyEvents_;
+  std::vector<int> heldPointers_;
+  std::bitset<kKeyCount> keysDown_;
+  std::bitset<kKeyCount> keysHeld_;
   int pointerDownCount_ = 0;
   Vec2 pointerDownScreen_;
 };

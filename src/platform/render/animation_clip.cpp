@@ -1,17 +1,16 @@
 #include "platform/render/animation_clip.h"
 
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/log.h"
+#include "platform/render/asset_json.h"
 #include "platform/render/graphic.h"
 #include "platform/scene/node.h"
+#include "platform/storage/atomic_file.h"
 
 namespace velmora::platform {
 namespace {
-
-using nlohmann::json;
 
 bool PropertyFromName(const std::string& name, AnimationClip::Property& out) {
   static const std::pair<const char*, AnimationClip::Property> kNames[] = {
@@ -91,43 +90,77 @@ void AnimationClip::Apply(Node& root, float time) const {
 }
 
 std::shared_ptr<AnimationClip> LoadAnimationClip(const std::filesystem::path& file, std::string name) {
-  const auto fail = [&](const std::string& why) {
-    LogError("animation clip " + file.string() + ": " + why);
+  const std::optional<std::string> text = ReadWholeFile(file);
+  if (!text) {
+    LogError("animation clip " + file.string() + ": cannot be read");
     return nullptr;
-  };
-  std::ifstream in(file);
-  const json doc = json::parse(in, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) return fail("not a JSON object");
+  }
+  return ReadAnimationClip(*text, file, std::move(name));
+}
+
+namespace {
+
+// One key: "time" and "value", a number or a list of as many numbers as the property takes.
+bool ReadKey(const AssetJson& json, const nlohmann::json& k, const std::string& field, int count,
+             AnimationClip::Key& key) {
+  if (!k.is_object()) return json.Problem(field, "must be an object with a \"time\" and a \"value\"");
+  const auto time = k.find("time");
+  const auto value = k.find("value");
+  if (time == k.end()) return json.Problem(field, "needs a \"time\"");
+  if (!json.NumberValue(*time, field + ".time", key.time, -AssetJson::kLargest, AssetJson::kLargest)) return false;
+  const std::string valueField = field + ".value";
+  if (value != k.end() && count == 1 && value->is_number()) {
+    return json.NumberValue(*value, valueField, key.value[0], -AssetJson::kLargest, AssetJson::kLargest);
+  }
+  if (value == k.end() || !value->is_array() || static_cast<int>(value->size()) != count) {
+    return json.Problem(valueField, "must be " + std::to_string(count) + " number(s)");
+  }
+  for (int i = 0; i < count; ++i) {
+    if (!json.NumberValue((*value)[static_cast<std::size_t>(i)], valueField + "[" + std::to_string(i) + "]",
+                          key.value[i], -AssetJson::kLargest, AssetJson::kLargest)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool ReadTrack(const AssetJson& json, const nlohmann::json& t, const std::string& field, AnimationClip::Track& track) {
+  std::string property;
+  if (!t.is_object()) return json.Problem(field, "must be an object");
+  if (!json.String(t, "property", field, property) || !json.String(t, "path", field, track.path)) return false;
+  if (!PropertyFromName(property, track.property)) {
+    return json.Problem(field + ".property", "must be position, scale, rotation, color or alpha");
+  }
+  const auto keys = t.find("keys");
+  if (keys == t.end() || !keys->is_array() || keys->empty()) return json.Problem(field + ".keys", "must be a list of keys");
+  const int count = ValueCount(track.property);
+  for (std::size_t i = 0; i < keys->size(); ++i) {
+    AnimationClip::Key key;
+    if (!ReadKey(json, (*keys)[i], field + ".keys[" + std::to_string(i) + "]", count, key)) return false;
+    track.keys.push_back(key);
+  }
+  std::stable_sort(track.keys.begin(), track.keys.end(), [](const auto& a, const auto& b) { return a.time < b.time; });
+  return true;
+}
+
+}  // namespace
+
+std::shared_ptr<AnimationClip> ReadAnimationClip(std::string_view text, const std::filesystem::path& file,
+                                                 std::string name) {
+  const AssetJson json("animation clip", file);
+  const std::optional<nlohmann::json> doc = json.Parse(text);
+  if (!doc) return nullptr;
   auto clip = std::make_shared<AnimationClip>();
   clip->name = std::move(name);
-  clip->loop = doc.value("loop", false);
-  if (!doc.contains("tracks") || !doc["tracks"].is_array()) return fail("\"tracks\" must be a list");
-  for (const json& t : doc["tracks"]) {
+  if (!json.Bool(*doc, "loop", "", clip->loop)) return nullptr;
+  const auto tracks = doc->find("tracks");
+  if (tracks == doc->end() || !tracks->is_array()) {
+    json.Problem("tracks", "must be a list");
+    return nullptr;
+  }
+  for (std::size_t i = 0; i < tracks->size(); ++i) {
     AnimationClip::Track track;
-    if (!t.is_object() || !PropertyFromName(t.value("property", std::string()), track.property)) {
-      return fail("a track needs \"property\": position, scale, rotation, color or alpha");
-    }
-    track.path = t.value("path", std::string());
-    const int n = ValueCount(track.property);
-    if (!t.contains("keys") || !t["keys"].is_array() || t["keys"].empty()) return fail("track " + track.path + " has no \"keys\"");
-    for (const json& k : t["keys"]) {
-      AnimationClip::Key key;
-      const json& value = k.is_object() ? k.value("value", json()) : json();
-      if (!k.is_object() || !k.contains("time") || !k["time"].is_number()) return fail("every key needs a \"time\"");
-      key.time = k["time"].get<float>();
-      if (n == 1 && value.is_number()) {
-        key.value[0] = value.get<float>();
-      } else if (value.is_array() && static_cast<int>(value.size()) == n) {
-        for (int i = 0; i < n; ++i) {
-          if (!value[i].is_number()) return fail("key values must be numbers");
-          key.value[i] = value[i].get<float>();
-        }
-      } else {
-        return fail("track " + track.path + ": a " + t.value("property", std::string()) + " key needs " + std::to_string(n) + " number(s)");
-      }
-      track.keys.push_back(key);
-    }
-    std::stable_sort(track.keys.begin(), track.keys.end(), [](const auto& a, const auto& b) { return a.time < b.time; });
+    if (!ReadTrack(json, (*tracks)[i], "tracks[" + std::to_string(i) + "]", track)) return nullptr;
     clip->duration = std::max(clip->duration, track.keys.back().time);
     clip->tracks.push_back(std::move(track));
   }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/math.h"
@@ -39,7 +40,10 @@ struct AnimationClip {
 // Number of values a property takes (position 2, colour 4 ...).
 int ValueCount(AnimationClip::Property property);
 
-// Null, with a log line naming the file, when the file is not a valid clip.
+// Null, with a log line naming the file and the field, when the file is not a valid clip.
 std::shared_ptr<AnimationClip> LoadAnimationClip(const std::filesystem::path& file, std::string name);
+// The same from the file's text, read already; `file` names it in the log.
+std::shared_ptr<AnimationClip> ReadAnimationClip(std::string_view text, const std::filesystem::path& file,
+                                                 std::string name);
 
 }  // namespace velmora::platform

@@ -17,11 +17,18 @@ class Graphic : public Component {
   Material material;
 };
 
-// A graphic that shows a sprite.
+// A graphic that shows a sprite. While it holds a sprite of a picture decoded on demand
+// (picture.h), it counts as one of the picture's users, which keeps the pixels when unused
+// pictures are released.
 class SpriteGraphic : public Graphic {
  public:
+  SpriteGraphic() = default;
+  ~SpriteGraphic() override;
+  SpriteGraphic(const SpriteGraphic&) = delete;
+  SpriteGraphic& operator=(const SpriteGraphic&) = delete;
+
   const std::shared_ptr<const Sprite>& sprite() const { return sprite_; }
-  void SetSprite(std::shared_ptr<const Sprite> sprite) { sprite_ = std::move(sprite); }
+  void SetSprite(std::shared_ptr<const Sprite> sprite);
   // The shown sprite's name; empty when there is none.
   const std::string& spriteName() const;
 

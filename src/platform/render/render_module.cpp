@@ -8,6 +8,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/localized_text.h"
 #include "platform/render/particle_emitter.h"
+#include "platform/render/picture_store.h"
 #include "platform/render/sprite_atlas.h"
 #include "platform/render/text_label.h"
 #include "platform/render/ui_placement.h"
@@ -31,7 +32,7 @@ void ReadSprite(T& graphic, const json& j, FieldContext& ctx) {
     return;
   }
   auto sprite = FindSprite(ctx.engine().resources(), j.get<std::string>());
-  if (!sprite) ctx.Error("sprite \"" + j.get<std::string>() + "\" not found");
+  if (!sprite) ctx.MissingAsset("sprite \"" + j.get<std::string>() + "\" not found; nothing is drawn there");
   graphic.SetSprite(std::move(sprite));
 }
 
@@ -98,6 +99,16 @@ class RenderScreenProjection : public ScreenProjection {
   Engine& engine_;
 };
 
+// The picture store's share of every frame.
+class PicturePump : public FrameSystem {
+ public:
+  explicit PicturePump(std::shared_ptr<PictureStore> pictures) : pictures_(std::move(pictures)) {}
+  void Tick(Engine&) override { pictures_->Pump(); }
+
+ private:
+  std::shared_ptr<PictureStore> pictures_;
+};
+
 }  // namespace
 
 void RegisterRenderComponents(ComponentRegistry& registry) {
@@ -141,10 +152,15 @@ void RegisterRenderComponents(ComponentRegistry& registry) {
       .Field("layers", &Camera::layers);
 }
 
-void InstallRenderModule(Engine& engine, std::shared_ptr<TextureSource> textures) {
+void InstallRenderModule(Engine& engine, std::shared_ptr<PictureStore> pictures) {
+  std::shared_ptr<TextureSource> textures = pictures;
   if (!textures) textures = std::make_shared<SizeOnlyTextureSource>();
   RegisterRenderComponents(engine.registry());
   ResourceStore& resources = engine.resources();
+  if (pictures) {
+    engine.AddSystem(FramePhase::Late, engine.AddService(std::make_unique<PicturePump>(pictures)));
+    resources.AddReleaseStep([pictures] { pictures->ReleaseUnshown(); });
+  }
   resources.RegisterLoader<SpriteAtlas>({".json"}, [textures](const std::filesystem::path& file, std::string_view) {
     return LoadSpriteAtlas(file, *textures);
   });

@@ -35,10 +35,16 @@ void ForEachRoot(Engine& engine, F f) {
   }
 }
 
-// A sprite placed by a world matrix (world units), seen through a camera.
+// The pixels to draw for a sprite now: null without a texture, and while a picture decoded on
+// demand has none yet (it is then left out of the frame).
+const Texture* PixelsOf(const Sprite& sprite) { return sprite.texture ? sprite.texture->Drawable() : nullptr; }
+
+// A sprite placed by a world matrix (world units), seen through a camera. Called only for what
+// shows (alpha above 0), so a hidden picture is never decoded for it.
 bool WorldSprite(const Sprite& sprite, const Affine2& m, bool flipX, bool flipY, float scale,
                  const Camera& camera, DrawItem& item) {
-  if (!sprite.texture) return false;
+  const Texture* pixels = PixelsOf(sprite);
+  if (pixels == nullptr) return false;
   const Vec2 units = sprite.sizeInUnits();
   Vec2 offset{(0.5f - sprite.pivot.x) * units.x, (0.5f - sprite.pivot.y) * units.y};
   if (flipX) offset.x = -offset.x;
@@ -48,7 +54,7 @@ bool WorldSprite(const Sprite& sprite, const Affine2& m, bool flipX, bool flipY,
   if (sx == 0.0f || sy == 0.0f) return false;
   const float ppu = camera.pixelsPerUnit();
   item.kind = DrawItem::Kind::Sprite;
-  item.texture = sprite.texture.get();
+  item.texture = pixels;
   item.source = sprite.rect;
   item.center = camera.WorldToScreen(m.Apply(offset));
   item.size = {units.x * sx * ppu * scale, units.y * sy * ppu * scale};
@@ -99,17 +105,21 @@ void Renderer::WorldItems(Component& component, const Camera& camera, float now,
     if (!emitter->sprite()) return;
     const Color tint = emitter->material.EffectAt(now).tint;
     for (const auto& p : emitter->particles()) {
+      const Color color = Multiply(emitter->ColorAt(p), tint);
+      if (!(color.a > 0.0f)) continue;
       const Affine2 m = Affine2::FromTransform(p.position, p.rotation, {1.0f, 1.0f});
       if (!WorldSprite(*emitter->sprite(), m, false, false, emitter->SizeAt(p), camera, item)) continue;
-      item.color = Multiply(emitter->ColorAt(p), tint);
-      if (item.color.a > 0.0f) push(emitter->sortingOrder, item);
+      item.color = color;
+      push(emitter->sortingOrder, item);
     }
   } else if (auto* sprite = dynamic_cast<SpriteRenderer*>(&component)) {
     if (!sprite->sprite()) return;
     const Material::Effect effect = sprite->material.EffectAt(now);
+    const Color color = Multiply(sprite->color, effect.tint);
+    if (!(color.a > 0.0f)) return;
     if (!WorldSprite(*sprite->sprite(), node.worldMatrix(), sprite->flipX, sprite->flipY, effect.scale, camera, item)) return;
-    item.color = Multiply(sprite->color, effect.tint);
-    if (item.color.a > 0.0f) push(sprite->sortingOrder, item);
+    item.color = color;
+    push(sprite->sortingOrder, item);
   } else if (auto* label = dynamic_cast<TextLabel*>(&component)) {
     if (label->text.empty()) return;
     const Vec2 centre = camera.WorldToScreen(node.worldPosition().xy());
@@ -169,10 +179,14 @@ void Renderer::CollectUi(Node& node, float now, bool clipped, Rect clip, DrawLis
       DrawItem item;
       if (auto* image = dynamic_cast<UiImage*>(component.get())) {
         const Sprite* sprite = image->sprite().get();
-        if (sprite == nullptr || !sprite->texture) continue;
+        if (sprite == nullptr) continue;
         const Material::Effect effect = image->material.EffectAt(now);
+        item.color = Multiply(image->color, effect.tint);
+        if (!(item.color.a > 0.0f)) continue;
+        const Texture* pixels = PixelsOf(*sprite);
+        if (pixels == nullptr) continue;
         item.kind = DrawItem::Kind::Sprite;
-        item.texture = sprite->texture.get();
+        item.texture = pixels;
         item.source = sprite->rect;
         item.center = quad->center;
         item.size = {quad->size.x * effect.scale, quad->size.y * effect.scale};
@@ -182,7 +196,6 @@ void Renderer::CollectUi(Node& node, float now, bool clipped, Rect clip, DrawLis
         }
         item.angle = quad->angle;
         item.flipX = quad->mirrored;
-        item.color = Multiply(image->color, effect.tint);
       } else if (auto* label = dynamic_cast<TextLabel*>(component.get())) {
         if (label->text.empty() || quad->size.x <= 0.0f) continue;
         // Scaled UI nodes scale their text too.

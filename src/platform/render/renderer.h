@@ -18,7 +18,9 @@ class Node;
 // UI in tree order (parents under their children, siblings in sibling order; sprites and
 // particles under a canvas draw in that order too, placed by the main camera), then the
 // cameras marked drawOverUi. DrawnOver (draw_order.h) answers the same order for two nodes.
-// Inactive nodes, disabled components and fully transparent pictures are left out.
+// Inactive nodes, disabled components and fully transparent pictures are left out, and so are
+// pictures asked ahead whose pixels are not there yet; a picture shown that nobody asked for is
+// decoded as the list is built (picture.h).
 class Renderer {
  public:
   // Fills `out` (cleared first); the list points into the scene, so draw it before the next Tick.

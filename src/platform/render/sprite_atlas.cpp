@@ -1,94 +1,130 @@
 #include "platform/render/sprite_atlas.h"
 
-#include <fstream>
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/log.h"
+#include "platform/render/asset_json.h"
 #include "platform/render/picture_file.h"
+#include "platform/resources/inside_folder.h"
 #include "platform/resources/resource_store.h"
+#include "platform/storage/atomic_file.h"
 
 namespace velmora::platform {
 namespace {
 
 using nlohmann::json;
 
+constexpr float kDefaultPixelsPerUnit = 100.0f;
+// SVG pictures are drawn at the size asked: a size beyond any screen would only cost memory.
+constexpr float kLargestDrawnSize = 8192.0f;
+
 bool IsPicture(const std::filesystem::path& p) { return PictureFormatOf(p) != PictureFormat::Unknown; }
 
 // Only plain relative paths below the atlas folder.
 bool IsSafeRelative(const std::string& path) {
-  if (path.empty() || path.front() == '/' || path.find('\\') != std::string::npos) return false;
+  if (path.empty() || path.front() == '/' || path.find('\\') != std::string::npos ||
+      path.find('\0') != std::string::npos) {
+    return false;
+  }
   for (const auto& part : std::filesystem::path(path)) {
     if (part == ".." || part == ".") return false;
   }
   return true;
 }
 
-float NumberAt(const json& array, size_t i, float fallback) {
-  return array.is_array() && i < array.size() && array[i].is_number() ? array[i].get<float>() : fallback;
-}
-
 class AtlasReader {
  public:
   AtlasReader(const std::filesystem::path& file, TextureSource& textures)
-      : file_(file), folder_(file.parent_path()), textures_(textures) {}
+      : file_(file), folder_(file.parent_path()), realFolder_(CanonicalFolder(folder_)), json_("sprite atlas", file),
+        textures_(textures) {}
 
-  std::shared_ptr<SpriteAtlas> Read() {
-    std::ifstream in(file_);
-    json doc = json::parse(in, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-      LogError("sprite atlas " + file_.string() + ": not a JSON object");
+  std::shared_ptr<SpriteAtlas> Read(std::string_view text) {
+    const std::optional<json> doc = json_.Parse(text);
+    if (!doc) return nullptr;
+    std::string folder;
+    if (!json_.Number(*doc, "pixelsPerUnit", "", pixelsPerUnit_, 1.0e-3f, AssetJson::kLargest) ||
+        !json_.String(*doc, "folder", "", folder)) {
       return nullptr;
     }
-    pixelsPerUnit_ = doc.value("pixelsPerUnit", 100.0f);
-    if (!(pixelsPerUnit_ > 0.0f)) pixelsPerUnit_ = 100.0f;
+    const auto sprites = doc->find("sprites");
+    if (sprites != doc->end() && !sprites->is_array()) {
+      json_.Problem("sprites", "must be a list");
+      return nullptr;
+    }
     auto atlas = std::make_shared<SpriteAtlas>();
-    if (doc.contains("folder")) ReadFolder(doc["folder"], *atlas);
-    if (doc.contains("sprites")) {
-      if (!doc["sprites"].is_array()) {
-        LogError("sprite atlas " + file_.string() + ": \"sprites\" must be a list");
-        return nullptr;
-      }
-      for (const json& entry : doc["sprites"]) ReadEntry(entry, *atlas);
+    if (doc->contains("folder") && !ReadFolder(folder, *atlas)) return nullptr;
+    if (sprites != doc->end()) {
+      for (std::size_t i = 0; i < sprites->size(); ++i) ReadEntry((*sprites)[i], "sprites[" + std::to_string(i) + "]", *atlas);
     }
     return atlas;
   }
 
  private:
-  void ReadFolder(const json& value, SpriteAtlas& atlas) {
-    if (!value.is_string() || !IsSafeRelative(value.get<std::string>())) {
-      LogError("sprite atlas " + file_.string() + ": \"folder\" must be a relative path inside the atlas folder");
-      return;
-    }
-    std::error_code ec;
-    std::vector<std::filesystem::path> files;
-    for (const auto& item : std::filesystem::directory_iterator(folder_ / value.get<std::string>(), ec)) {
-      if (item.is_regular_file() && IsPicture(item.path())) files.push_back(item.path());
-    }
-    if (ec) LogError("sprite atlas " + file_.string() + ": cannot list " + value.get<std::string>());
-    std::sort(files.begin(), files.end());
-    for (const auto& picture : files) {
-      auto texture = TextureFor(picture, 0, 0);
-      if (!texture) continue;
-      Add(atlas, picture.stem().string(), texture, {0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())}, {0.5f, 0.5f});
-    }
+  // A picture the atlas may use: one that, links followed, stays inside the atlas folder.
+  bool Reachable(const std::filesystem::path& picture, std::string_view field) const {
+    if (LiesInside(picture, realFolder_)) return true;
+    return json_.Problem(field, "leads outside the atlas folder: " + picture.string());
   }
 
-  void ReadEntry(const json& entry, SpriteAtlas& atlas) {
-    const std::string name = entry.is_object() ? entry.value("name", std::string()) : std::string();
-    const std::string picture = entry.is_object() ? entry.value("file", std::string()) : std::string();
-    if (name.empty() || !IsSafeRelative(picture)) {
-      LogError("sprite atlas " + file_.string() + ": every sprite needs a \"name\" and a relative \"file\" inside the atlas folder (entry " + entry.dump() + ")");
+  bool ReadFolder(const std::string& name, SpriteAtlas& atlas) {
+    if (!IsSafeRelative(name)) return json_.Problem("folder", "must be a relative path inside the atlas folder");
+    const std::filesystem::path folder = folder_ / name;
+    std::error_code ec;
+    if (std::filesystem::exists(folder, ec) && !Reachable(folder, "folder")) return false;
+    std::vector<std::filesystem::path> files;
+    for (const auto& item : std::filesystem::directory_iterator(folder, ec)) {
+      std::error_code ignored;
+      if (item.is_regular_file(ignored) && IsPicture(item.path())) files.push_back(item.path());
+    }
+    if (ec) json_.Problem("folder", "cannot be listed: " + name);
+    std::sort(files.begin(), files.end());
+    for (const auto& picture : files) {
+      if (!Reachable(picture, "folder")) continue;
+      auto texture = TextureFor(picture, 0, 0);
+      if (!texture) continue;
+      Add(atlas, picture.stem().string(), texture,
+          {0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())}, {0.5f, 0.5f});
+    }
+    return true;
+  }
+
+  // One listed sprite; any field that cannot be used costs this sprite only.
+  void ReadEntry(const json& entry, const std::string& field, SpriteAtlas& atlas) {
+    if (!entry.is_object()) {
+      json_.Problem(field, "must be an object with a \"name\" and a \"file\"");
       return;
     }
-    const json size = entry.value("size", json());
-    auto texture = TextureFor(folder_ / picture, static_cast<int>(NumberAt(size, 0, 0)), static_cast<int>(NumberAt(size, 1, 0)));
+    std::string name;
+    std::string picture;
+    float size[2] = {0, 0};
+    // The picture's own width and height where the rect leaves them out.
+    float rect[4] = {0, 0, std::nanf(""), std::nanf("")};
+    float pivot[2] = {0.5f, 0.5f};
+    if (!json_.String(entry, "name", field, name) || !json_.String(entry, "file", field, picture) ||
+        !json_.Numbers(entry, "size", field, size, 0.0f, kLargestDrawnSize) ||
+        !json_.Numbers(entry, "rect", field, rect, -AssetJson::kLargest, AssetJson::kLargest) ||
+        !json_.Numbers(entry, "pivot", field, pivot, -AssetJson::kLargest, AssetJson::kLargest)) {
+      return;
+    }
+    if (name.empty()) {
+      json_.Problem(AssetJson::FieldName(field, "name"), "must be given");
+      return;
+    }
+    if (!IsSafeRelative(picture)) {
+      json_.Problem(AssetJson::FieldName(field, "file"), "must be a relative path inside the atlas folder");
+      return;
+    }
+    const std::filesystem::path path = folder_ / picture;
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec) && !Reachable(path, AssetJson::FieldName(field, "file"))) return;
+    auto texture = TextureFor(path, static_cast<int>(size[0]), static_cast<int>(size[1]));
     if (!texture) return;
-    const json rect = entry.value("rect", json());
-    Rect r{NumberAt(rect, 0, 0), NumberAt(rect, 1, 0), NumberAt(rect, 2, static_cast<float>(texture->width())),
-           NumberAt(rect, 3, static_cast<float>(texture->height()))};
-    const json pivot = entry.value("pivot", json());
-    Add(atlas, name, texture, r, {NumberAt(pivot, 0, 0.5f), NumberAt(pivot, 1, 0.5f)});
+    if (std::isnan(rect[2])) rect[2] = static_cast<float>(texture->width());
+    if (std::isnan(rect[3])) rect[3] = static_cast<float>(texture->height());
+    Add(atlas, name, texture, {rect[0], rect[1], rect[2], rect[3]}, {pivot[0], pivot[1]});
   }
 
   std::shared_ptr<Texture> TextureFor(const std::filesystem::path& picture, int w, int h) {
@@ -113,8 +149,10 @@ class AtlasReader {
 
   std::filesystem::path file_;
   std::filesystem::path folder_;
+  std::filesystem::path realFolder_;
+  AssetJson json_;
   TextureSource& textures_;
-  float pixelsPerUnit_ = 100.0f;
+  float pixelsPerUnit_ = kDefaultPixelsPerUnit;
   std::map<std::string, std::shared_ptr<Texture>> loaded_;
 };
 
@@ -128,7 +166,17 @@ std::shared_ptr<const Sprite> SpriteAtlas::GetSprite(std::string_view name) cons
 }
 
 std::shared_ptr<SpriteAtlas> LoadSpriteAtlas(const std::filesystem::path& file, TextureSource& textures) {
-  return AtlasReader(file, textures).Read();
+  const std::optional<std::string> text = ReadWholeFile(file);
+  if (!text) {
+    LogError("sprite atlas " + file.string() + ": cannot be read");
+    return nullptr;
+  }
+  return ReadSpriteAtlas(*text, file, textures);
+}
+
+std::shared_ptr<SpriteAtlas> ReadSpriteAtlas(std::string_view text, const std::filesystem::path& file,
+                                             TextureSource& textures) {
+  return AtlasReader(file, textures).Read(text);
 }
 
 std::shared_ptr<Sprite> LoadSingleSprite(const std::filesystem::path& file, TextureSource& textures) {

@@ -24,10 +24,15 @@ class SpriteAtlas {
   std::vector<std::shared_ptr<const Sprite>> sprites_;
 };
 
-// Reads an atlas file. Pictures it names are relative to the file and may not leave its folder;
-// a picture that cannot be read is skipped with a log line naming it, so one bad file costs one
-// sprite, not the atlas. Null (and a log line) when the file itself is not a valid atlas.
+// Reads an atlas file. Pictures it names are relative to the file and may not leave its folder,
+// not even through a symbolic link. A sprite entry that cannot be used (a field of the wrong type,
+// a picture that cannot be read) is skipped with a log line naming the file and the field, so one
+// bad entry costs one sprite, not the atlas. Null (and a log line naming the field) when the file
+// itself is not a valid atlas.
 std::shared_ptr<SpriteAtlas> LoadSpriteAtlas(const std::filesystem::path& file, TextureSource& textures);
+// The same from the file's text, read already; `file` says where the atlas lies.
+std::shared_ptr<SpriteAtlas> ReadSpriteAtlas(std::string_view text, const std::filesystem::path& file,
+                                             TextureSource& textures);
 
 // A single picture file as a sprite named after the file.
 std::shared_ptr<Sprite> LoadSingleSprite(const std::filesystem::path& file, TextureSource& textures);

@@ -1,62 +1,14 @@
 #include "platform/render/texture.h"
 
-#include <array>
-#include <cmath>
-#include <fstream>
-#include <iterator>
-#include <regex>
-
 #include "platform/render/picture_file.h"
 
 namespace velmora::platform {
-namespace {
-
-bool ReadPngSize(std::ifstream& in, int& w, int& h) {
-  std::array<unsigned char, 24> header{};
-  if (!in.read(reinterpret_cast<char*>(header.data()), header.size())) return false;
-  static constexpr std::array<unsigned char, 8> kSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  if (!std::equal(kSignature.begin(), kSignature.end(), header.begin())) return false;
-  const auto be32 = [&](size_t at) {
-    return static_cast<int>((header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) | header[at + 3]);
-  };
-  w = be32(16);
-  h = be32(20);
-  return w > 0 && h > 0;
-}
-
-bool ReadSvgSize(std::ifstream& in, int& w, int& h) {
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  std::smatch m;
-  static const std::regex kWidth(R"(<svg[^>]*\swidth\s*=\s*["']([0-9.]+))");
-  static const std::regex kHeight(R"(<svg[^>]*\sheight\s*=\s*["']([0-9.]+))");
-  static const std::regex kViewBox(R"(<svg[^>]*viewBox\s*=\s*["']\s*[-0-9.]+[\s,]+[-0-9.]+[\s,]+([0-9.]+)[\s,]+([0-9.]+))");
-  if (std::regex_search(text, m, kWidth)) w = static_cast<int>(std::lround(std::stof(m[1])));
-  if (std::regex_search(text, m, kHeight)) h = static_cast<int>(std::lround(std::stof(m[1])));
-  if ((w <= 0 || h <= 0) && std::regex_search(text, m, kViewBox)) {
-    w = static_cast<int>(std::lround(std::stof(m[1])));
-    h = static_cast<int>(std::lround(std::stof(m[2])));
-  }
-  return w > 0 && h > 0;
-}
-
-}  // namespace
 
 std::shared_ptr<Texture> SizeOnlyTextureSource::Load(const std::filesystem::path& file, int width, int height,
                                                      std::string* error) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    if (error != nullptr) *error = "cannot open " + file.string();
-    return nullptr;
-  }
-  const bool svg = PictureFormatOf(file) == PictureFormat::Svg;
-  if (svg && width > 0 && height > 0) return std::make_shared<SizeOnlyTexture>(width, height);
-  int w = 0;
-  int h = 0;
-  if (!(svg ? ReadSvgSize(in, w, h) : ReadPngSize(in, w, h))) {
-    if (error != nullptr) *error = "cannot read the picture size of " + file.string();
-    return nullptr;
-  }
-  return std::make_shared<SizeOnlyTexture>(w, h);
+  const auto size = ReadPictureSize(file, width, height, error);
+  if (!size) return nullptr;
+  return std::make_shared<SizeOnlyTexture>(size->width, size->height);
 }
 
 }  // namespace velmora::platform

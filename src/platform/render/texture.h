@@ -12,6 +12,9 @@ class Texture {
   virtual ~Texture() = default;
   virtual int width() const = 0;
   virtual int height() const = 0;
+  // What the renderer draws for this texture now: the texture itself, or for a picture decoded
+  // on demand (picture.h) its pixels, nullptr while they are not there.
+  virtual const Texture* Drawable() { return this; }
 };
 
 // Turns picture files (PNG, SVG) into textures. Each file is loaded once: atlases keep what

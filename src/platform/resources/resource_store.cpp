@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "platform/core/log.h"
+#include "platform/resources/inside_folder.h"
 #include "platform/resources/template_library.h"
 #include "platform/scene/node_path.h"
 #include "platform/storage/atomic_file.h"
@@ -27,26 +28,14 @@ bool IsWellFormedName(std::string_view name) {
   return true;
 }
 
-bool IsInside(const std::filesystem::path& candidate, const std::filesystem::path& root) {
-  auto c = candidate.begin();
-  for (auto r = root.begin(); r != root.end(); ++r, ++c) {
-    if (r->empty()) continue;  // a trailing separator of the root
-    if (c == candidate.end() || *c != *r) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 std::size_t ResourceStore::CacheKeyHash::operator()(const CacheKey& k) const {
   return std::hash<std::string>()(k.name) ^ (k.type.hash_code() * 31u);
 }
 
-ResourceStore::ResourceStore(std::filesystem::path root) : root_(std::move(root)) {
-  std::error_code ec;
-  canonicalRoot_ = std::filesystem::weakly_canonical(root_, ec);
-  if (ec) canonicalRoot_ = root_.lexically_normal();
-}
+ResourceStore::ResourceStore(std::filesystem::path root)
+    : root_(std::move(root)), canonicalRoot_(CanonicalFolder(root_)) {}
 
 ResourceStore::~ResourceStore() = default;
 
@@ -72,8 +61,7 @@ std::optional<std::filesystem::path> ResourceStore::ResolveChecked(std::string_v
     std::error_code ec;
     if (!std::filesystem::is_regular_file(candidate, ec)) continue;
     // Follow symbolic links: the real file must still lie under the real root.
-    const std::filesystem::path real = std::filesystem::canonical(candidate, ec);
-    if (ec || !IsInside(real, canonicalRoot_)) {
+    if (!LiesInside(candidate, canonicalRoot_)) {
       LogWarning("Resource \"" + std::string(name) + "\" leads outside the content root; refused");
       return std::nullopt;
     }
@@ -108,7 +96,7 @@ std::vector<std::string> ResourceStore::ListChecked(std::string_view folder, con
     return names;
   }
   const fs::path real = fs::canonical(directory, ec);
-  if (ec || !IsInside(real, canonicalRoot_)) {
+  if (ec || !LiesInside(real, canonicalRoot_)) {
     LogWarning(quoted + " leads outside the content root; refused");
     return names;
   }
@@ -175,6 +163,7 @@ int ResourceStore::ReleaseUnused() {
       ++it;
     }
   }
+  for (const auto& step : releaseSteps_) step();
   return released;
 }
 

@@ -70,8 +70,12 @@ class ResourceStore {
   std::shared_ptr<T> Load(std::string_view name) {
     return std::static_pointer_cast<T>(LoadErased(std::type_index(typeid(T)), name));
   }
-  // Drops cached assets that nothing outside the cache holds; returns how many went.
+  // Drops cached assets that nothing outside the cache holds, then runs the release steps of the
+  // modules (the render module gives back the pixels of pictures nothing shows); returns how
+  // many cache entries went.
   int ReleaseUnused();
+  // Work for ReleaseUnused beside the cache: what a module keeps of assets still held.
+  void AddReleaseStep(std::function<void()> step) { releaseSteps_.push_back(std::move(step)); }
   std::size_t cachedAssetCount() const { return cache_.size(); }
 
  private:
@@ -103,6 +107,7 @@ class ResourceStore {
   std::filesystem::path canonicalRoot_;
   std::unique_ptr<TemplateLibrary> templates_;
   std::unordered_map<std::type_index, LoaderEntry> loaders_;
+  std::vector<std::function<void()>> releaseSteps_;
   std::unordered_map<CacheKey, std::shared_ptr<void>, CacheKeyHash> cache_;
 };
 

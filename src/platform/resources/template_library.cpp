@@ -57,7 +57,10 @@ class TemplateLibrary::Builder {
  public:
   explicit Builder(TemplateLibrary& library) : library_(library) {}
 
+  // Problems that make the build fail, and assets that cannot be loaded, which only leave their
+  // fields unset.
   std::vector<std::string> errors;
+  std::vector<std::string> missingAssets;
 
   std::unique_ptr<Node> BuildTemplate(const std::string& resourceName) {
     if (std::find(expanding_.begin(), expanding_.end(), resourceName) != expanding_.end()) {
@@ -71,7 +74,7 @@ class TemplateLibrary::Builder {
       return nullptr;
     }
     expanding_.push_back(resourceName);
-    FieldContext ctx(library_.engine_, doc->file, errors, references_);
+    FieldContext ctx(library_.engine_, doc->file, errors, missingAssets, references_);
     std::unique_ptr<Node> root = Build(doc->roots.front(), ctx, Scope{});
     expanding_.pop_back();
     return root;
@@ -82,7 +85,7 @@ class TemplateLibrary::Builder {
       errors.insert(errors.end(), doc.problems.begin(), doc.problems.end());
       return;
     }
-    FieldContext ctx(library_.engine_, doc.file, errors, references_);
+    FieldContext ctx(library_.engine_, doc.file, errors, missingAssets, references_);
     for (const CheckedNode& checked : doc.roots) {
       if (auto root = Build(checked, ctx, Scope{nullptr, true})) {
         sceneRoots_.push_back(root.get());
@@ -200,9 +203,10 @@ const TemplateLibrary::Document* TemplateLibrary::Fetch(const std::string& resou
     auto doc = std::make_unique<Document>();
     doc->file = file;
     doc->scene = scene;
+    // Besides parse errors the library throws for numbers beyond a double ("1e400").
     try {
       doc->json = nlohmann::json::parse(*text);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
       errors.push_back(file + ": not valid JSON: " + e.what());
       return nullptr;
     }
@@ -212,20 +216,21 @@ const TemplateLibrary::Document* TemplateLibrary::Fetch(const std::string& resou
   return it->second.get();
 }
 
-std::unique_ptr<Node> TemplateLibrary::BuildDetached(std::string_view name, std::vector<std::string>& errors) {
+std::unique_ptr<Node> TemplateLibrary::BuildDetached(std::string_view name, std::vector<std::string>& problems) {
   Builder builder(*this);
   std::unique_ptr<Node> root = builder.BuildTemplate(TemplatePath(name));
   if (root) builder.ResolveReferences();
-  errors.insert(errors.end(), builder.errors.begin(), builder.errors.end());
-  if (!errors.empty()) return nullptr;
+  problems.insert(problems.end(), builder.errors.begin(), builder.errors.end());
+  problems.insert(problems.end(), builder.missingAssets.begin(), builder.missingAssets.end());
+  if (!builder.errors.empty()) return nullptr;
   return root;
 }
 
 Node* TemplateLibrary::Instantiate(std::string_view name, Node* parent) {
-  std::vector<std::string> errors;
-  std::unique_ptr<Node> root = BuildDetached(name, errors);
+  std::vector<std::string> problems;
+  std::unique_ptr<Node> root = BuildDetached(name, problems);
+  for (const std::string& problem : problems) LogError(problem);
   if (!root) {
-    for (const std::string& error : errors) LogError(error);
     LogError("Template \"" + TemplatePath(name) + "\" not instantiated");
     return nullptr;
   }
@@ -233,30 +238,33 @@ Node* TemplateLibrary::Instantiate(std::string_view name, Node* parent) {
   return engine_.activeScene().AdoptRoot(std::move(root));
 }
 
-std::vector<std::string> TemplateLibrary::BuildSceneDetached(std::string_view name,
-                                                             std::vector<std::unique_ptr<Node>>& roots) {
-  std::vector<std::string> errors;
+bool TemplateLibrary::BuildSceneDetached(std::string_view name, std::vector<std::unique_ptr<Node>>& roots,
+                                         std::vector<std::string>& problems) {
   Builder builder(*this);
-  if (const Document* doc = Fetch(std::string(kScenePrefix) + std::string(name), true, errors)) {
+  if (const Document* doc = Fetch(std::string(kScenePrefix) + std::string(name), true, builder.errors)) {
     builder.BuildScene(*doc, roots);
     builder.ResolveReferences();
   }
-  errors.insert(errors.end(), builder.errors.begin(), builder.errors.end());
-  if (!errors.empty()) roots.clear();
-  return errors;
+  problems.insert(problems.end(), builder.errors.begin(), builder.errors.end());
+  problems.insert(problems.end(), builder.missingAssets.begin(), builder.missingAssets.end());
+  if (builder.errors.empty()) return true;
+  roots.clear();
+  return false;
 }
 
 bool TemplateLibrary::BuildScene(std::string_view name, std::vector<std::unique_ptr<Node>>& roots) {
-  const std::vector<std::string> errors = BuildSceneDetached(name, roots);
-  if (errors.empty()) return true;
-  for (const std::string& error : errors) LogError(error);
-  LogError("Scene \"" + std::string(name) + "\" not loaded");
-  return false;
+  std::vector<std::string> problems;
+  const bool built = BuildSceneDetached(name, roots, problems);
+  for (const std::string& problem : problems) LogError(problem);
+  if (!built) LogError("Scene \"" + std::string(name) + "\" not loaded");
+  return built;
 }
 
 std::vector<std::string> TemplateLibrary::ValidateScene(std::string_view name) {
   std::vector<std::unique_ptr<Node>> roots;
-  return BuildSceneDetached(name, roots);
+  std::vector<std::string> problems;
+  BuildSceneDetached(name, roots, problems);
+  return problems;
 }
 
 std::vector<std::string> TemplateLibrary::Validate(std::string_view name) {

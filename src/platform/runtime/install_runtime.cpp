@@ -2,6 +2,7 @@
 #include "platform/engine/engine.h"
 #include "platform/input/gesture_service.h"
 #include "platform/input/input_system.h"
+#include "platform/input/key_event.h"
 #include "platform/input/pointer_event.h"
 #include "platform/input/ui_pointer_dispatcher.h"
 #include "platform/physics/physics_world.h"
@@ -9,6 +10,7 @@
 #include "platform/services/desktop_ads.h"
 #include "platform/services/desktop_app_services.h"
 #include "platform/services/desktop_share.h"
+#include "platform/services/local_leaderboard.h"
 #include "platform/services/doubles/fake_app_services.h"
 #include "platform/services/doubles/scripted_services.h"
 #include "platform/storage/file_preference_store.h"
@@ -23,12 +25,13 @@ namespace velmora::platform {
 RuntimeServices RuntimeServices::Desktop() {
   RuntimeServices services;
   auto app = std::make_unique<DesktopAppServices>();
-  services.share = std::make_unique<DesktopShareService>(*app);
+  services.share = std::make_unique<DesktopShareService>(*app, PersistentDataDir() / "share");
   services.app = std::move(app);
   services.mixer = std::make_unique<RecordingMixer>();
   services.preferences = std::make_unique<FilePreferenceStore>(ConfigDir() / FilePreferenceStore::kDefaultFileName);
-  services.ads = std::make_unique<DesktopAdServices>();
-  services.leaderboard = std::make_unique<OfflineLeaderboard>();
+  // No advert to watch at a computer: a rewarded video rewards as soon as it is shown.
+  services.ads = std::make_unique<DesktopAdServices>(DesktopAdServices::Settings{.loadSeconds = 0.5f, .watchSeconds = 0.0f});
+  services.leaderboard = std::make_unique<LocalLeaderboard>(PersistentDataDir() / "leaderboard.json");
   return services;
 }
 
@@ -56,11 +59,12 @@ void InstallRuntime(Engine& engine, RuntimeServices services) {
   engine.AddService<Leaderboard>(pick(services.leaderboard, defaults.leaderboard));
 
   InputQueue& queue = engine.AddService(std::make_unique<InputQueue>());
+  KeyQueue& keys = engine.AddService(std::make_unique<KeyQueue>());
   GestureService& gestures = engine.AddService(std::make_unique<GestureService>());
   CanvasRegistry& canvases = engine.AddService(std::make_unique<CanvasRegistry>());
   UiPointerDispatcher& ui = engine.AddService(std::make_unique<UiPointerDispatcher>(canvases));
   engine.AddService(std::make_unique<PhysicsWorld2D>(engine.registry().layers(), canvases));
-  InputSystem& input = engine.AddService(std::make_unique<InputSystem>(queue, ui, gestures, app));
+  InputSystem& input = engine.AddService(std::make_unique<InputSystem>(queue, keys, ui, gestures, app));
   SequenceRunner& sequences = engine.AddService(std::make_unique<SequenceRunner>(engine));
   TweenService& tweens = engine.AddService(std::make_unique<TweenService>(engine));
 

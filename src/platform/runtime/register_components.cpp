@@ -62,7 +62,8 @@ void RegisterRuntimeComponents(ComponentRegistry& registry) {
       .Field("clip", &SoundSource::clip)
       .Field("volume", &SoundSource::volume)
       .Field("loop", &SoundSource::loop)
-      .Field("playOnAwake", &SoundSource::playOnAwake);
+      .Field("playOnAwake", &SoundSource::playOnAwake)
+      .Field("stream", &SoundSource::stream);
 }
 
 }  // namespace velmora::platform

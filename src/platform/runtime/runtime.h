@@ -31,7 +31,8 @@ struct RuntimeServices {
 
   // Desktop services: DesktopAppServices, the file preference store in the config directory
   // (CurrentUserDirs() at the time of the call: set folders from the command line first),
-  // desktop ads, clipboard sharing, an offline leaderboard, and a silent RecordingMixer
+  // desktop ads (rewarded videos reward at once), sharing into the data folder and the
+  // clipboard, a leaderboard kept in the data folder, and a silent RecordingMixer
   // until the backend brings a real mixer.
   static RuntimeServices Desktop();
   // Test services: FakeAppServices, MemoryPreferenceStore, RecordingMixer, ScriptedAdServices,
@@ -40,7 +41,7 @@ struct RuntimeServices {
 };
 
 // Registers the runtime's components and adds its services and frame systems to the engine:
-// InputQueue, GestureService, UiPointerDispatcher and the input system (FramePhase::Input),
+// InputQueue, KeyQueue, GestureService, UiPointerDispatcher and the input system (FramePhase::Input),
 // SequenceRunner (Sequences), TweenService (Tweens), CanvasRegistry with the layout pass and
 // the desktop ads' countdowns (Late), PhysicsWorld2D, and the services given (defaults of
 // RuntimeServices::ForTests for any left empty). Call once per engine, before building scenes.

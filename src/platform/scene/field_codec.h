@@ -66,7 +66,8 @@ struct FieldCodec<TemplateRef> {
 };
 
 // An asset of the resource store by name ("Sprite/atlas_items"), loaded while the template is
-// built; null leaves it unset.
+// built; null leaves it unset, and so does an asset that cannot be loaded (a missing asset, not
+// an error: the template still builds).
 template <class T>
 struct FieldCodec<std::shared_ptr<T>> {
   static constexpr const char* kKind = "asset";
@@ -80,10 +81,7 @@ struct FieldCodec<std::shared_ptr<T>> {
       return false;
     }
     out = ctx.LoadAsset<T>(j.get<std::string>());
-    if (!out) {
-      ctx.Error("asset \"" + j.get<std::string>() + "\" could not be loaded");
-      return false;
-    }
+    if (!out) ctx.MissingAsset("asset \"" + j.get<std::string>() + "\" could not be loaded; the field stays empty");
     return true;
   }
 };

@@ -20,6 +20,8 @@ std::string FieldContext::Where() const { return Describe(file_, nodePath_, fiel
 
 void FieldContext::Error(const std::string& message) { errors_.push_back(Where() + ": " + message); }
 
+void FieldContext::MissingAsset(const std::string& message) { missingAssets_.push_back(Where() + ": " + message); }
+
 void FieldContext::ResolveLater(std::string path, Assign assign) {
   if (path.empty()) return;
   references_.push_back({node_, templateRoot_, std::move(path), file_, nodePath_, field_, std::move(assign)});

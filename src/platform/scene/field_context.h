@@ -36,14 +36,17 @@ class FieldContext {
 
   // `file` must outlive the context.
   FieldContext(Engine& engine, std::string_view file, std::vector<std::string>& errors,
-               std::vector<PendingReference>& references)
-      : engine_(engine), file_(file), errors_(errors), references_(references) {}
+               std::vector<std::string>& missingAssets, std::vector<PendingReference>& references)
+      : engine_(engine), file_(file), errors_(errors), missingAssets_(missingAssets), references_(references) {}
 
   Engine& engine() const { return engine_; }
   std::string_view file() const { return file_; }
 
-  // Records an error as "FILE: node PATH: field NAME: message".
+  // Records an error as "FILE: node PATH: field NAME: message"; the build then makes nothing.
   void Error(const std::string& message);
+  // Records, in the same form, an asset the field names that cannot be loaded (a picture, an
+  // atlas, a clip): the field stays unset and the build goes on.
+  void MissingAsset(const std::string& message);
   // Resolves `path` after the whole template is built (see docs/engine/templates.md for the
   // path forms); an empty path leaves the field unset and calls nothing.
   void ResolveLater(std::string path, Assign assign);
@@ -71,6 +74,7 @@ class FieldContext {
   Engine& engine_;
   std::string_view file_;
   std::vector<std::string>& errors_;
+  std::vector<std::string>& missingAssets_;
   std::vector<PendingReference>& references_;
   Node* node_ = nullptr;
   Node* templateRoot_ = nullptr;

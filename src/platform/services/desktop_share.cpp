@@ -2,37 +2,29 @@
 
 #include "platform/core/log.h"
 #include "platform/services/app_services.h"
+#include "platform/storage/atomic_file.h"
 
 namespace velmora::platform {
 
-void DesktopShareService::ShareText(const std::string& caption, const std::string& message) {
+std::optional<SharedFiles> DesktopShareService::ShareText(const std::string& caption, const std::string& message) {
   app_.SetClipboardText(message);
-  LogInfo("Share (" + caption + "): message copied to the clipboard");
+  SharedFiles files{folder_, folder_ / "share.txt", {}};
+  std::error_code ec;
+  std::filesystem::create_directories(folder_, ec);
+  std::string error;
+  if (!WriteFileAtomically(files.text, message + "\n", &error)) {
+    LogWarning("Share (" + caption + "): cannot write " + files.text.string() + ": " + error);
+    files.text.clear();
+  }
+  if (capture_ && capture_(folder_ / "share.png")) files.picture = folder_ / "share.png";
+  LogInfo("Share (" + caption + "): message copied to the clipboard and left in " + folder_.string());
+  return files;
 }
 
 void DesktopShareService::ShareWithImage(const std::string& text, const std::string& address,
                                          const std::filesystem::path& image) {
   app_.SetClipboardText(address.empty() ? text : text + "\n" + address);
   LogInfo("Share: text copied to the clipboard; picture at " + image.string());
-}
-
-void OfflineLeaderboard::Authenticate(Callback done) {
-  LogInfo("Leaderboard: not available on this computer");
-  if (done) done(false);
-}
-
-void OfflineLeaderboard::ShowLeaderboards() { LogInfo("Leaderboard: not available on this computer"); }
-
-void OfflineLeaderboard::ShowAchievements() { LogInfo("Achievements: not available on this computer"); }
-
-void OfflineLeaderboard::ReportScore(const std::string& leaderboardId, std::int64_t score, Callback done) {
-  LogInfo("Leaderboard: score " + std::to_string(score) + " for " + leaderboardId + " not sent (offline)");
-  if (done) done(false);
-}
-
-void OfflineLeaderboard::ReportProgress(const std::string& achievementId, float percent, Callback done) {
-  LogInfo("Achievements: progress " + std::to_string(percent) + " for " + achievementId + " not sent (offline)");
-  if (done) done(false);
 }
 
 }  // namespace velmora::platform

@@ -1,35 +1,35 @@
 #pragma once
 
-#include "platform/services/leaderboard.h"
+#include <filesystem>
+#include <functional>
+
 #include "platform/services/share_service.h"
 
 namespace velmora::platform {
 
 class AppServices;
 
-// Sharing at a computer: the message (and address) goes to the clipboard, ready to paste
+// Sharing at a computer, where there is no share sheet: the message is written to "share.txt"
+// in `folder` (normally "share" in the data folder), beside a picture of the screen
+// ("share.png") when a screen capture is set, and put on the clipboard, ready to paste
 // wherever the player wants it.
 class DesktopShareService : public ShareService {
  public:
-  explicit DesktopShareService(AppServices& app) : app_(app) {}
+  // Saves the next frame drawn into the file; false when no picture can be taken.
+  using ScreenCapture = std::function<bool(const std::filesystem::path& file)>;
 
-  void ShareText(const std::string& caption, const std::string& message) override;
+  DesktopShareService(AppServices& app, std::filesystem::path folder) : app_(app), folder_(std::move(folder)) {}
+
+  void SetScreenCapture(ScreenCapture capture) { capture_ = std::move(capture); }
+
+  std::optional<SharedFiles> ShareText(const std::string& caption, const std::string& message) override;
   void ShareWithImage(const std::string& text, const std::string& address,
                       const std::filesystem::path& image) override;
 
  private:
   AppServices& app_;
-};
-
-// No online leaderboard on the desktop: signing in and reports fail (callbacks get false),
-// the boards cannot be shown. Each call writes a log line.
-class OfflineLeaderboard : public Leaderboard {
- public:
-  void Authenticate(Callback done) override;
-  void ShowLeaderboards() override;
-  void ShowAchievements() override;
-  void ReportScore(const std::string& leaderboardId, std::int64_t score, Callback done) override;
-  void ReportProgress(const std::string& achievementId, float percent, Callback done) override;
+  std::filesystem::path folder_;
+  ScreenCapture capture_;
 };
 
 }  // namespace velmora::platform

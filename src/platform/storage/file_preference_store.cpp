@@ -1,5 +1,7 @@
 #include "platform/storage/file_preference_store.h"
 
+#include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/log.h"
@@ -23,12 +25,13 @@ bool ParseEntries(const std::string& text, MemoryPreferenceStore::Entries& into,
   for (const auto& [key, value] : document.items()) {
     if (value.is_number_integer() && value >= INT32_MIN && value <= INT32_MAX) {
       into.emplace(key, value.get<int>());
-    } else if (value.is_number_float()) {
+    } else if (value.is_number_float() && std::abs(value.get<double>()) <= std::numeric_limits<float>::max()) {
       into.emplace(key, value.get<float>());
     } else if (value.is_string()) {
       into.emplace(key, value.get<std::string>());
     } else {
-      // One odd value (a float that was not finite, a hand edit) costs that key only.
+      // One odd value (a number beyond a float, a hand edit) costs that key only: kept, it would
+      // be written back as null.
       LogWarning("Preference \"" + key + "\" has a value of no known type; ignored");
     }
   }
@@ -53,6 +56,7 @@ FilePreferenceStore::~FilePreferenceStore() {
 }
 
 void FilePreferenceStore::Load() {
+  RemoveStaleTemporaryFiles(file_);
   std::error_code ec;
   if (!std::filesystem::exists(file_, ec)) return;
   const std::optional<std::string> text = ReadWholeFile(file_);

@@ -12,7 +12,8 @@ namespace velmora::platform {
 //
 // File form: a JSON object of key -> value; integers are JSON integers, floats JSON numbers with
 // a fraction or exponent, strings JSON strings. A file that cannot be read as such is logged,
-// kept beside as "<name>.corrupt" and the store starts empty.
+// kept beside as "<name>.corrupt" and the store starts empty. Temporary files that writes killed
+// mid-way left beside the file are removed when the store starts.
 class FilePreferenceStore : public MemoryPreferenceStore {
  public:
   explicit FilePreferenceStore(std::filesystem::path file);

@@ -257,7 +257,9 @@ void TweenService::Tick(Engine&) {
 
 void TweenService::Finish(Tween& tween) {
   tween.done = true;
-  if (tween.onComplete.empty() || Gone(tween)) return;
+  if (tween.onComplete.empty()) return;
+  // A node that its own last update destroyed still ended its tween: a completion target of its
+  // own is told; the node itself, on its way out, is not.
   Node* target = tween.hasCompleteTarget ? tween.completeTarget.get() : tween.node.get();
   if (target == nullptr || target->isDestroying()) return;
   target->SendMessage(tween.onComplete, tween.completeParams);

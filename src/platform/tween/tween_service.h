@@ -30,7 +30,8 @@ enum class TweenKind { Value, Move, Scale, Rotate, Shake };
 // node when none is given, with "oncompleteparams" as the argument. A tween begins counting in
 // the frame after it was started; several may run on one node and each ends on its own. While
 // the node is inactive its tweens are held; when the node (or the completion target) is
-// destroyed the tween ends without calling anything.
+// destroyed before the last step the tween ends without calling anything. A node destroyed by
+// its own last "onupdate" gets no completion, but an "oncompletetarget" of its own still does.
 class TweenService : public FrameSystem {
  public:
   static constexpr float kDefaultSeconds = 1.0f;

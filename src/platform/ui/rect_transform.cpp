@@ -14,11 +14,13 @@ constexpr Vec2 Mix(Vec2 a, Vec2 b, Vec2 t) { return {Lerp(a.x, b.x, t.x), Lerp(a
 }  // namespace
 
 void RectTransform::Awake() {
+  // Without an authored anchored position, the node's position so far is its offset from the
+  // anchor: a box that gives neither sits at its anchor. A layout pass may already have placed a
+  // box that wakes late (one that starts hidden); its offset is then kept, not added again.
+  const Vec2 anchored = hasInitialAnchored_ ? initialAnchored_ : node().localPosition.xy() - placedAnchor_;
   placedAnchor_ = AnchorPoint();
-  if (hasInitialAnchored_) {
-    node().localPosition.x = placedAnchor_.x + initialAnchored_.x;
-    node().localPosition.y = placedAnchor_.y + initialAnchored_.y;
-  }
+  node().localPosition.x = placedAnchor_.x + anchored.x;
+  node().localPosition.y = placedAnchor_.y + anchored.y;
 }
 
 const RectTransform* RectTransform::parentRect() const {

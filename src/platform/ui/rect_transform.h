@@ -29,7 +29,8 @@ class RectTransform : public Component {
 
   Vec2 anchoredPosition() const;
   void SetAnchoredPosition(Vec2 position);
-  // Anchored position as authored in templates; placed when the component wakes.
+  // Anchored position as authored in templates; placed when the component wakes. Without one,
+  // the node's position when it wakes is taken as its anchored position ((0, 0): at the anchor).
   void SetInitialAnchoredPosition(Vec2 position);
 
   // The box's size in canvas pixels.

@@ -4,12 +4,13 @@ the first narration, the game view, the menu, the quit and start-over dialogs an
 Not a test: it checks nothing but that the scripts run.
 
     take_screenshots.py --velmora build/app/velmora --save-tool build/tools/save/velmora-save \\
-        --content build/content --out /tmp/scene-shots
+        --content build/content --out /tmp/scene-shots [--scripts DIR]
 
-Every script beside this file runs once per language with a fresh data and settings folder;
-"@OUT@" in it is the output folder, and its files are named <language>_<name>.png. A line
-`#> save FILE` first writes the save FILE (JSON, as `velmora-save encode` takes it, beside the
-scripts) into the data folder, so the script starts from that game.
+Every script beside this file (or in --scripts DIR) runs once per language with a fresh data and
+settings folder; "@OUT@" in it is the output folder, and its files are named
+<language>_<name>.png. A line `#> save FILE` first writes the save FILE (JSON, as
+`velmora-save encode` takes it, relative to the script) into the data folder, so the script
+starts from that game.
 """
 from __future__ import annotations
 
@@ -28,7 +29,7 @@ SAVE_FILE = "SAVE_V1.0.0.json"
 
 
 def saves_named(script: Path) -> list[Path]:
-    return [HERE / line.split()[2] for line in script.read_text(encoding="utf-8").splitlines()
+    return [script.parent / line.split()[2] for line in script.read_text(encoding="utf-8").splitlines()
             if line.split()[:2] == ["#>", "save"]]
 
 
@@ -38,10 +39,11 @@ def main() -> int:
     parser.add_argument("--save-tool", type=Path, required=True)
     parser.add_argument("--content", type=Path, required=True)
     parser.add_argument("--out", type=Path, required=True)
+    parser.add_argument("--scripts", type=Path, default=HERE)
     args = parser.parse_args()
     args.out.mkdir(parents=True, exist_ok=True)
     failed = False
-    for script in sorted(HERE.glob("*.txt")):
+    for script in sorted(args.scripts.resolve().glob("*.txt")):
         for lang in ("ja", "en"):
             with tempfile.TemporaryDirectory(prefix="velmora-shots-") as folder:
                 user = Path(folder)

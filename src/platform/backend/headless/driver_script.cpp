@@ -1,19 +1,18 @@
 #include "platform/backend/headless/driver_script.h"
 
-#include <charconv>
-#include <cmath>
 #include <optional>
-#include <sstream>
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include "platform/backend/headless/driver_expect.h"
+#include "platform/backend/headless/driver_words.h"
 #include "platform/backend/headless/headless_runner.h"
 #include "platform/backend/headless/node_printer.h"
 #include "platform/core/design_screen.h"
 #include "platform/core/log.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/screen_projection.h"
+#include "platform/input/key_event.h"
 #include "platform/input/pointer_event.h"
 #include "platform/scene/node.h"
 #include "platform/scene/pressable.h"
@@ -21,44 +20,8 @@
 namespace velmora::platform {
 namespace {
 
-constexpr std::string_view kAnywherePrefix = "*/";
-
-std::vector<std::string> SplitWords(const std::string& line) {
-  std::vector<std::string> words;
-  std::istringstream in(line);
-  for (std::string word; in >> word;) words.push_back(word);
-  return words;
-}
-
-// Everything after the first `skip` words, as written.
-std::string RestOfLine(const std::string& line, std::size_t skip) {
-  std::size_t pos = 0;
-  for (std::size_t i = 0; i < skip; ++i) {
-    pos = line.find_first_not_of(" \t", pos);
-    pos = line.find_first_of(" \t", pos);
-    if (pos == std::string::npos) return {};
-  }
-  pos = line.find_first_not_of(" \t", pos);
-  if (pos == std::string::npos) return {};
-  const std::size_t end = line.find_last_not_of(" \t\r");
-  return line.substr(pos, end - pos + 1);
-}
-
-std::optional<double> ParseNumber(const std::string& text) {
-  double value = 0.0;
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (ec != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
-  return value;
-}
-
-std::optional<long long> ParseCount(const std::string& text) {
-  long long value = 0;
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (ec != std::errc() || ptr != end || value < 0) return std::nullopt;
-  return value;
-}
+// A drag without a number of frames moves the pointer over this many.
+constexpr long long kDefaultDragFrames = 10;
 
 class Driver {
  public:
@@ -89,10 +52,7 @@ class Driver {
   }
 
  private:
-  Node* FindNode(const std::string& path) const {
-    if (path.starts_with(kAnywherePrefix)) return engine_.scenes().FindDeep(path.substr(kAnywherePrefix.size()));
-    return engine_.Find(path);
-  }
+  Node* FindNode(const std::string& path) const { return FindScriptNode(engine_, path); }
 
   Vec2 ScreenPointOf(const Node& node) const {
     if (const auto* projection = engine_.FindService<ScreenProjection>()) {
@@ -101,18 +61,68 @@ class Driver {
     return WorldToScreen(node.worldPosition().xy(), {0.0f, 0.0f});
   }
 
-  // A press lasting one frame: down, a frame, up, a frame.
-  std::string Tap(Vec2 screen) {
+  // A press: down, a frame, `moves` moves in even steps toward `to` each followed by a frame, up
+  // at `to`, a frame. A tap is a press without moves.
+  std::string PointerPress(Vec2 from, Vec2 to, long long moves) {
     auto* queue = engine_.FindService<InputQueue>();
-    if (!queue) return "tap needs an InputQueue service in the engine";
-    queue->Push({PointerEvent::Kind::Down, screen, 0});
+    if (!queue) return "taps and drags need an InputQueue service in the engine";
+    queue->Push({PointerEvent::Kind::Down, from, 0});
     runner_.RunFrames(1);
-    queue->Push({PointerEvent::Kind::Up, screen, 0});
+    for (long long i = 1; i <= moves; ++i) {
+      const float t = static_cast<float>(i) / static_cast<float>(moves);
+      queue->Push({PointerEvent::Kind::Move, from + (to - from) * t, 0});
+      runner_.RunFrames(1);
+    }
+    queue->Push({PointerEvent::Kind::Up, to, 0});
+    runner_.RunFrames(1);
+    return {};
+  }
+  std::string Tap(Vec2 screen) { return PointerPress(screen, screen, 0); }
+
+  // "key NAME": down, a frame, up, a frame, as a quick press; "key NAME down" and "key NAME up"
+  // hold and release it, each followed by a frame.
+  std::string PressKey(const std::vector<std::string>& w) {
+    const bool oneWay = w.size() == 3 && (w[2] == "down" || w[2] == "up");
+    if (w.size() != 2 && !oneWay) return Usage("key NAME [down|up]");
+    const std::optional<Key> key = KeyFromName(w[1]);
+    if (!key) return "no key is named \"" + w[1] + "\"";
+    auto* keys = engine_.FindService<KeyQueue>();
+    if (!keys) return "key needs a KeyQueue service in the engine";
+    if (oneWay) {
+      keys->Push({*key, w[2] == "down"});
+      runner_.RunFrames(1);
+      return {};
+    }
+    keys->Push({*key, true});
+    runner_.RunFrames(1);
+    keys->Push({*key, false});
     runner_.RunFrames(1);
     return {};
   }
 
   std::string Usage(const char* usage) const { return std::string("usage: ") + usage; }
+  // "drag X1 Y1 X2 Y2 [FRAMES]" or "drag PATH X2 Y2 [FRAMES]".
+  std::string DragCommand(const std::vector<std::string>& w) {
+    const std::string usage = Usage("drag X1 Y1 X2 Y2 [FRAMES] | drag PATH X2 Y2 [FRAMES] (FRAMES 1 or more)");
+    const bool fromPath = w.size() > 1 && !ParseNumber(w[1]);
+    const std::size_t first = fromPath ? 2 : 1;
+    const std::size_t end = first + (fromPath ? 2 : 4);
+    if (w.size() != end && w.size() != end + 1) return usage;
+    std::vector<float> numbers;
+    for (std::size_t i = first; i < end; ++i) {
+      const auto number = ParseNumber(w[i]);
+      if (!number) return usage;
+      numbers.push_back(static_cast<float>(*number));
+    }
+    const auto frames = w.size() == end ? std::optional<long long>(kDefaultDragFrames) : ParseCount(w[end]);
+    if (!frames || *frames < 1) return usage;
+    const Vec2 to{numbers[numbers.size() - 2], numbers.back()};
+    if (!fromPath) return PointerPress({numbers[0], numbers[1]}, to, *frames);
+    Node* node = FindNode(w[1]);
+    if (!node) return "no node at \"" + w[1] + "\"";
+    if (!node->activeInHierarchy()) return "\"" + w[1] + "\" is not active";
+    return PointerPress(ScreenPointOf(*node), to, *frames);
+  }
 
   std::string RunCommand(const std::vector<std::string>& w, const std::string& line) {
     const std::string& command = w[0];
@@ -157,6 +167,8 @@ class Driver {
       if (!node->activeInHierarchy()) return "\"" + w[1] + "\" is not active";
       return Tap(ScreenPointOf(*node));
     }
+    if (command == "key") return PressKey(w);
+    if (command == "drag") return DragCommand(w);
     if (command == "press") {
       if (w.size() != 2) return Usage("press PATH");
       Node* node = FindNode(w[1]);
@@ -182,59 +194,11 @@ class Driver {
       out_ << RestOfLine(line, 1) << '\n';
       return {};
     }
-    if (command == "expect") return Expect(w, line);
+    if (command == "expect") return CheckExpectation(engine_, w, line, logLines_);
     if (extension_) {
       if (std::optional<std::string> result = extension_(w)) return *result;
     }
     return "unknown command \"" + command + "\"";
-  }
-
-  std::string Expect(const std::vector<std::string>& w, const std::string& line) {
-    if (w.size() < 2) {
-      return Usage("expect active|inactive|exists|missing PATH, expect children PATH N, expect component PATH TYPE, "
-                   "expect scene NAME, expect log TEXT");
-    }
-    const std::string& what = w[1];
-    if (what == "log") {
-      const std::string text = RestOfLine(line, 2);
-      for (const std::string& logged : logLines_) {
-        if (logged.find(text) != std::string::npos) return {};
-      }
-      return "expected a log line containing \"" + text + "\"";
-    }
-    if (what == "scene") {
-      if (w.size() != 3) return Usage("expect scene NAME");
-      const std::string& actual = engine_.activeScene().name();
-      return actual == w[2] ? std::string() : "expected scene \"" + w[2] + "\", found \"" + actual + "\"";
-    }
-    if (what == "children") {
-      const auto count = w.size() == 4 ? ParseCount(w[3]) : std::nullopt;
-      if (!count) return Usage("expect children PATH N");
-      Node* node = FindNode(w[2]);
-      if (!node) return "no node at \"" + w[2] + "\"";
-      if (node->childCount() == *count) return {};
-      return "expected " + w[3] + " children under \"" + w[2] + "\", found " + std::to_string(node->childCount());
-    }
-    if (what == "component") {
-      if (w.size() != 4) return Usage("expect component PATH TYPE");
-      Node* node = FindNode(w[2]);
-      if (!node) return "no node at \"" + w[2] + "\"";
-      for (const auto& component : node->components()) {
-        if (!component->destructionPending() && engine_.registry().NameOf(*component) == w[3]) return {};
-      }
-      return "expected a " + w[3] + " on \"" + w[2] + "\"";
-    }
-    if (w.size() != 3) return Usage("expect active|inactive|exists|missing PATH");
-    Node* node = FindNode(w[2]);
-    if (what == "exists") return node ? std::string() : "expected a node at \"" + w[2] + "\"";
-    if (what == "missing") return node ? "expected no node at \"" + w[2] + "\"" : std::string();
-    if (what == "active" || what == "inactive") {
-      if (!node) return "no node at \"" + w[2] + "\"";
-      const bool wanted = what == "active";
-      if (node->activeInHierarchy() == wanted) return {};
-      return "expected \"" + w[2] + "\" to be " + what;
-    }
-    return "unknown expectation \"" + what + "\"";
   }
 
   Engine& engine_;

@@ -11,6 +11,11 @@ void FramePacer::SetRefreshRate(int refreshRate) {
   period_ = 1.0 / rate;
 }
 
+void FramePacer::Restart(double now) {
+  next_ = now;
+  last_ = now;
+}
+
 double FramePacer::SecondsToWait(double now) const { return std::max(0.0, next_ - now); }
 
 float FramePacer::BeginFrame(double now) {

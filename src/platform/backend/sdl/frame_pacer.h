@@ -16,6 +16,9 @@ class FramePacer {
   explicit FramePacer(double now, int refreshRate = 0);
 
   void SetRefreshRate(int refreshRate);
+  // Starts the grid again at `now`, as after a pause: the next frame is due at once and
+  // advances no game time for the time away.
+  void Restart(double now);
   double period() const { return period_; }
 
   // Seconds until the next frame is due; 0 when it is.

@@ -36,6 +36,14 @@ void SdlDrawer::Draw(const DrawList& list) {
 void SdlDrawer::DrawSprite(const DrawItem& item) {
   const auto* texture = dynamic_cast<const SdlTexture*>(item.texture);
   if (texture == nullptr) return;
+  if (const auto& solid = texture->solidColor(); solid && item.angle == 0.0f) {
+    DrawItem fill = item;
+    fill.color = {item.color.r * solid->r / 255.0f, item.color.g * solid->g / 255.0f, item.color.b * solid->b / 255.0f,
+                  item.color.a * solid->a / 255.0f};
+    fill.box = {item.center.x - item.size.x * 0.5f, item.center.y - item.size.y * 0.5f, item.size.x, item.size.y};
+    DrawFill(fill);
+    return;
+  }
   SDL_Texture* t = texture->get();
   SDL_SetTextureColorMod(t, ToByte(item.color.r), ToByte(item.color.g), ToByte(item.color.b));
   SDL_SetTextureAlphaMod(t, ToByte(item.color.a));

@@ -12,7 +12,7 @@
 namespace velmora::platform {
 
 SdlGraphics::SdlGraphics(SDL_Renderer* renderer)
-    : renderer_(renderer), textures_(std::make_shared<SdlTextureSource>(renderer)) {
+    : renderer_(renderer), pictures_(std::make_shared<PictureStore>(std::make_unique<SdlPictureDecoder>(renderer))) {
   if (TTF_WasInit() == 0 && TTF_Init() != 0) LogError(std::string("text: cannot start SDL_ttf: ") + TTF_GetError());
   if (auto font = FindFont(PreferredFontFamilies())) {
     LogInfo("text: font " + font->family + " (" + font->path.string() + ")");
@@ -27,9 +27,10 @@ SdlGraphics::SdlGraphics(SDL_Renderer* renderer)
 
 SdlGraphics::~SdlGraphics() = default;
 
-void SdlGraphics::Install(Engine& engine) { InstallRenderModule(engine, textures_); }
+void SdlGraphics::Install(Engine& engine) { InstallRenderModule(engine, pictures_); }
 
 void SdlGraphics::DrawFrame(Engine& engine, const Letterbox& viewport) {
+  pictures_->FinishAll();
   PrepareFrame(engine, viewport);
   DrawPreparedFrame();
 }
@@ -50,7 +51,7 @@ bool SdlGraphics::PrepareFrame(Engine& engine, const Letterbox& viewport) {
   addShade({0, kDesignScreenHeight - insets_.bottom, kDesignScreenWidth, insets_.bottom});
   addShade({0, insets_.top, insets_.left, kDesignScreenHeight - insets_.top - insets_.bottom});
   addShade({kDesignScreenWidth - insets_.right, insets_.top, insets_.right, kDesignScreenHeight - insets_.top - insets_.bottom});
-  return !drawn_.Matches(list_) || viewport_ != drawnViewport_ || textures_->uploads() != drawnUploads_;
+  return !drawn_.Matches(list_) || viewport_ != drawnViewport_ || pictures_->arrivals() != drawnArrivals_;
 }
 
 void SdlGraphics::DrawPreparedFrame() {
@@ -71,7 +72,7 @@ void SdlGraphics::DrawPreparedFrame() {
   text_->EndFrame();
   drawn_.Remember(list_);
   drawnViewport_ = viewport_;
-  drawnUploads_ = textures_->uploads();
+  drawnArrivals_ = pictures_->arrivals();
 }
 
 OffscreenTarget::OffscreenTarget()

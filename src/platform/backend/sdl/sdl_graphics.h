@@ -28,10 +28,12 @@ class SdlGraphics {
   void Install(Engine& engine);
 
   // Draws the engine's scenes as they are now into `viewport` (output pixels) with black bars
-  // around it. Does not present.
+  // around it, every picture asked ahead decoded first: a frame to look at (a screenshot) shows
+  // what the scene shows once its pictures are in. Does not present.
   void DrawFrame(Engine& engine, const Letterbox& viewport);
 
-  // The two halves of DrawFrame, for a window that draws only when the picture changes.
+  // The two halves of a window's frame, which draws only when the picture changes and never
+  // waits for pictures asked ahead (they show from the frame they arrive in).
   // PrepareFrame builds the frame the engine shows now and tells whether drawing it would change
   // what the last drawn frame shows (its items, texts, pictures or place in the window).
   bool PrepareFrame(Engine& engine, const Letterbox& viewport);
@@ -45,10 +47,12 @@ class SdlGraphics {
 
   SDL_Renderer* renderer() const { return renderer_; }
   TextCache* textCache() const { return text_.get(); }
+  // The pictures of the engine installed here, decoded for this renderer.
+  PictureStore& pictures() const { return *pictures_; }
 
  private:
   SDL_Renderer* renderer_;
-  std::shared_ptr<SdlTextureSource> textures_;
+  std::shared_ptr<PictureStore> pictures_;
   std::unique_ptr<FontSet> fonts_;
   std::unique_ptr<TextCache> text_;
   std::unique_ptr<SdlDrawer> drawer_;
@@ -56,11 +60,11 @@ class SdlGraphics {
   DrawList list_;
   Letterbox viewport_;
   SafeAreaInsets insets_;
-  // What the last drawn frame showed. Pictures are compared by address, so a picture loaded since
-  // (which may reuse a freed one's address) makes the next frame count as changed.
+  // What the last drawn frame showed. Pictures are compared by address, so a picture decoded
+  // since (which may reuse a freed one's address) makes the next frame count as changed.
   PresentedFrame drawn_;
   Letterbox drawnViewport_;
-  uint64_t drawnUploads_ = 0;
+  uint64_t drawnArrivals_ = 0;
 };
 
 // A 750 x 1334 software surface with its own renderer: frames without a display.

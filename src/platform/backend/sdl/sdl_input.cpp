@@ -49,15 +49,44 @@ bool SdlInputMapper::Handle(const SDL_Event& event, const Letterbox& box, Vec2 w
       }
       return true;
     }
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: return HandleKey(event.key);
     default: return false;
+  }
+}
+
+bool SdlInputMapper::HandleKey(const SDL_KeyboardEvent& key) {
+  if (key.repeat != 0) return false;
+  const std::optional<Key> engineKey = EngineKeyOf(key.keysym.sym);
+  if (!engineKey) return false;
+  keys_.Push({*engineKey, key.type == SDL_KEYDOWN});
+  return true;
+}
+
+std::optional<Key> EngineKeyOf(SDL_Keycode key) {
+  if (key >= SDLK_0 && key <= SDLK_9) return DigitKey(key - SDLK_0);
+  if (key >= SDLK_KP_1 && key <= SDLK_KP_9) return DigitKey(1 + (key - SDLK_KP_1));
+  if (key >= SDLK_a && key <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::A) + (key - SDLK_a));
+  switch (key) {
+    case SDLK_LEFT: return Key::Left;
+    case SDLK_RIGHT: return Key::Right;
+    case SDLK_UP: return Key::Up;
+    case SDLK_DOWN: return Key::Down;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return Key::Enter;
+    case SDLK_SPACE: return Key::Space;
+    case SDLK_TAB: return Key::Tab;
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK: return Key::Escape;
+    case SDLK_BACKSPACE: return Key::Backspace;
+    case SDLK_KP_0: return Key::Digit0;
+    default: return std::nullopt;
   }
 }
 
 KeyAction KeyActionOf(const SDL_KeyboardEvent& key) {
   if (key.type != SDL_KEYDOWN || key.repeat != 0) return KeyAction::None;
   switch (key.keysym.sym) {
-    case SDLK_ESCAPE:
-    case SDLK_AC_BACK: return KeyAction::Back;
     case SDLK_F11: return KeyAction::ToggleFullscreen;
     case SDLK_RETURN:
     case SDLK_KP_ENTER: return (key.keysym.mod & KMOD_ALT) != 0 ? KeyAction::ToggleFullscreen : KeyAction::None;

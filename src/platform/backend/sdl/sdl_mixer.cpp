@@ -7,12 +7,21 @@
 #include <cmath>
 #include <string_view>
 
+#include "platform/backend/sdl/streamed_voices.h"
 #include "platform/core/log.h"
 
 namespace velmora::platform {
 namespace {
 
 int ToMixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+
+void MixStreams(void* streams, Uint8* out, int bytes) { static_cast<StreamedVoices*>(streams)->MixInto(out, bytes); }
+
+bool IsWav(const std::filesystem::path& file) {
+  std::string extension = file.extension().string();
+  std::transform(extension.begin(), extension.end(), extension.begin(), [](unsigned char c) { return std::tolower(c); });
+  return extension == ".wav";
+}
 
 bool OpenAudio() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
@@ -25,7 +34,19 @@ bool OpenAudio() {
 
 SdlMixer::SdlMixer() {
   Mix_Init(MIX_INIT_OGG);
-  Open();
+  if (Open()) StartStreams();
+}
+
+// Streamed clips play through the music hook in the output's own format.
+void SdlMixer::StartStreams() {
+  OutputFormat format;
+  int frequency = 0;
+  int channels = 0;
+  if (Mix_QuerySpec(&frequency, &format.format, &channels) == 0) return;
+  format.rate = frequency;
+  format.channels = channels;
+  streams_ = std::make_unique<StreamedVoices>(format);
+  Mix_HookMusic(MixStreams, streams_.get());
 }
 
 bool SdlMixer::Open() {
@@ -49,9 +70,11 @@ bool SdlMixer::Open() {
 
 SdlMixer::~SdlMixer() {
   if (output_ != "none") {
+    Mix_HookMusic(nullptr, nullptr);
+    streams_.reset();
     Mix_HaltChannel(-1);
-    for (Mix_Chunk* chunk : clips_) {
-      if (chunk != nullptr) Mix_FreeChunk(chunk);
+    for (const Clip& clip : clips_) {
+      if (clip.chunk != nullptr) Mix_FreeChunk(clip.chunk);
     }
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -59,26 +82,37 @@ SdlMixer::~SdlMixer() {
   Mix_Quit();
 }
 
-int SdlMixer::LoadClip(const std::filesystem::path& file) {
-  if (auto it = clipIds_.find(file); it != clipIds_.end()) return it->second;
-  Mix_Chunk* chunk = nullptr;
-  if (output_ != "none") {
-    chunk = Mix_LoadWAV(file.c_str());
-    if (chunk == nullptr) {
+int SdlMixer::LoadClip(const std::filesystem::path& file, ClipLoading loading) {
+  if (loading == ClipLoading::Streamed && IsWav(file)) loading = ClipLoading::Decoded;
+  const auto key = std::make_pair(file, loading);
+  if (auto it = clipIds_.find(key); it != clipIds_.end()) return it->second;
+  Clip clip;
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec)) {
+    LogWarning("sound: no file " + file.string());
+    return 0;
+  }
+  if (loading == ClipLoading::Streamed) {
+    if (!StreamedVoices::CanStream(file)) {
+      LogWarning("sound: cannot load " + file.string() + ": not an Ogg Vorbis file that can be streamed");
+      return 0;
+    }
+    clip.stream = file;
+  } else if (output_ != "none") {
+    clip.chunk = Mix_LoadWAV(file.c_str());
+    if (clip.chunk == nullptr) {
       LogWarning("sound: cannot load " + file.string() + ": " + Mix_GetError());
       return 0;
     }
-  } else {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) {
-      LogWarning("sound: no file " + file.string());
-      return 0;
-    }
   }
-  clips_.push_back(chunk);
+  clips_.push_back(std::move(clip));
   const int id = static_cast<int>(clips_.size());
-  clipIds_[file] = id;
+  clipIds_[key] = id;
   return id;
+}
+
+const SdlMixer::Clip* SdlMixer::ClipOf(int clip) const {
+  return clip > 0 && clip <= static_cast<int>(clips_.size()) ? &clips_[static_cast<std::size_t>(clip - 1)] : nullptr;
 }
 
 int SdlMixer::OpenVoice() {
@@ -110,7 +144,8 @@ int SdlMixer::ChannelOf(int voice) const {
 
 void SdlMixer::Play(int voice, int clip, float volume, bool loop) {
   const int channel = ChannelOf(voice);
-  if (channel < 0 || clip <= 0 || clip > static_cast<int>(clips_.size())) return;
+  const Clip* played = ClipOf(clip);
+  if (channel < 0 || played == nullptr) return;
   if (output_ == "none") {
     if (loop) {
       silentLoops_.insert(voice);
@@ -119,8 +154,14 @@ void SdlMixer::Play(int voice, int clip, float volume, bool loop) {
     }
     return;
   }
+  if (!played->stream.empty()) {
+    Mix_HaltChannel(channel);
+    if (streams_) streams_->Start(voice, played->stream, volume, loop);
+    return;
+  }
+  if (streams_) streams_->Stop(voice);
   Mix_Volume(channel, ToMixerVolume(volume));
-  if (Mix_PlayChannel(channel, clips_[clip - 1], loop ? -1 : 0) < 0) {
+  if (Mix_PlayChannel(channel, played->chunk, loop ? -1 : 0) < 0) {
     LogWarning(std::string("sound: cannot play: ") + Mix_GetError());
   }
 }
@@ -130,18 +171,21 @@ void SdlMixer::Stop(int voice) {
   if (channel < 0) return;
   silentLoops_.erase(voice);
   if (output_ != "none") Mix_HaltChannel(channel);
+  if (streams_) streams_->Stop(voice);
 }
 
 bool SdlMixer::IsPlaying(int voice) const {
   const int channel = ChannelOf(voice);
   if (channel < 0) return false;
   if (output_ == "none") return silentLoops_.count(voice) > 0;
-  return Mix_Playing(channel) != 0;
+  return Mix_Playing(channel) != 0 || (streams_ && streams_->IsPlaying(voice));
 }
 
 void SdlMixer::SetVolume(int voice, float volume) {
   const int channel = ChannelOf(voice);
-  if (channel >= 0 && output_ != "none") Mix_Volume(channel, ToMixerVolume(volume));
+  if (channel < 0 || output_ == "none") return;
+  Mix_Volume(channel, ToMixerVolume(volume));
+  if (streams_) streams_->SetVolume(voice, volume);
 }
 
 void SdlMixer::SetPaused(bool paused) {
@@ -151,6 +195,7 @@ void SdlMixer::SetPaused(bool paused) {
   } else {
     Mix_Resume(-1);
   }
+  if (streams_) streams_->SetPaused(paused);
 }
 
 }  // namespace velmora::platform

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,7 @@ class ScriptedAdServices : public AdServices {
   std::unique_ptr<RewardedVideo> CreateRewardedVideo(const std::string& unitId) override;
 };
 
+// Records every share; ShareText answers with `leftFiles` (nothing: a share sheet took it).
 class RecordingShareService : public ShareService {
  public:
   struct Shared {
@@ -82,9 +84,11 @@ class RecordingShareService : public ShareService {
     std::filesystem::path image;
   };
   std::vector<Shared> shared;
+  std::optional<SharedFiles> leftFiles;
 
-  void ShareText(const std::string& caption, const std::string& message) override {
+  std::optional<SharedFiles> ShareText(const std::string& caption, const std::string& message) override {
     shared.push_back({caption, message, {}, {}});
+    return leftFiles;
   }
   void ShareWithImage(const std::string& text, const std::string& address,
                       const std::filesystem::path& image) override {
