@@ -1,18 +1,18 @@
-"""Flights of stairs laid out in metres (kit.eye.Eye), for a stair hall seen from its floor: a
+"""Flights of stairs laid out in metres (kit.viewpoint.Viewpoint), for a stair hall seen from its floor: a
 flight climbing toward the viewer along a side wall (its stepped side, the treads below the
 eye, the handrail on its balusters), and a flight going down through an opening in the floor
 (its risers and treads stepping down toward the viewer into the dark, the well's wall, the
 railing round the edge)."""
 from __future__ import annotations
 
-from ..eye import Eye
+from ..viewpoint import Viewpoint
 from ..paint import linear
 from ..palette import INK, SLATE, STEEL, Tone, mix
 from ..style import LINE_FINE, ink
 from ..svg import El, Picture, group, line, polygon, url
 
 
-def flight_toward(pic: Picture, eye: Eye, x_side: float, x_wall: float, z_foot: float,
+def flight_toward(pic: Picture, eye: Viewpoint, x_side: float, x_wall: float, z_foot: float,
                   z_end: float, rise: float = 0.17, run: float = 0.27,
                   stone: Tone = SLATE, rail: Tone | None = STEEL) -> El:
     """The flight whose first riser stands on the floor z_foot metres off and which climbs
@@ -74,7 +74,7 @@ def flight_toward(pic: Picture, eye: Eye, x_side: float, x_wall: float, z_foot: 
     return out
 
 
-def flight_down(pic: Picture, eye: Eye, x_wall: float, x_side: float, z_near: float,
+def flight_down(pic: Picture, eye: Viewpoint, x_wall: float, x_side: float, z_near: float,
                 z_far: float, rise: float = 0.17, run: float = 0.27, stone: Tone = SLATE,
                 wall: Tone = SLATE, rail: Tone | None = STEEL, fade: float = 0.8) -> El:
     """The opening in the floor between x_wall (the well's wall) and x_side, from z_near to
@@ -125,7 +125,7 @@ def flight_down(pic: Picture, eye: Eye, x_wall: float, x_side: float, z_near: fl
     return out
 
 
-def railing(eye: Eye, path_points: list[tuple[float, float]], rail: Tone = STEEL,
+def railing(eye: Viewpoint, path_points: list[tuple[float, float]], rail: Tone = STEEL,
             height: float = 0.95, post_every: float = 0.45) -> El:
     """A railing standing on the floor along the points (x, z), its top rail `height` up."""
     out = group()

@@ -21,7 +21,7 @@ from ..palette import CHROME, INK, SIGNAL
 from ..room.cupboards import cupboard, cupboard_doors
 from ..room.lamps import tube_light
 from ..room.lockers import locker, locker_opening
-from ..room.roller_shutters import roller_shutter, shutter_frame
+from ..room.corridor_shutters import corridor_shutter, shutter_frame
 from ..room.shell import room_shell
 from ..room.wall_doors import wall_door
 from ..style import LINE_FINE, form, ink
@@ -111,7 +111,7 @@ def end_wall(pic: Picture, shutter: str):
     if shutter == "up":
         out.add(beyond_shutter(pic))
     else:
-        out.add(roller_shutter(pic, x, y, w, h, slat=13, metal=floor02.SHUTTER, rust=0.5,
+        out.add(corridor_shutter(pic, x, y, w, h, slat=13, metal=floor02.SHUTTER, rust=0.5,
                                seed="shutter1f", light=lit(375, y)))
     if shutter == "up":
         out.add(rect(x + 2, y, w - 4, 9, fill=floor02.SHUTTER.shadow, **ink(LINE_FINE)))

@@ -1,10 +1,10 @@
 """The first floor (street level): what its corridor, stair hall, restroom and lobby are made of
 and how they are lit, shared by their views and close-ups so the floor looks like one place,
 a little less damp than the morgue below and colder than the wards above."""
-from ..eye import Eye
+from ..viewpoint import Viewpoint
 from ..palette import MOON_LIGHT, MOSS, PAPER, SAGE, SLATE, STEEL, TUBE_LIGHT, mix, tone
 
-EYE = Eye()
+EYE = Viewpoint()
 
 WALL = tone(mix(SAGE.base, "#3a4541", 0.52))       # the corridors' pale green, gone grey
 DADO = tone(mix(SLATE.base, MOSS.base, 0.3))       # the darker paint below the dado rail

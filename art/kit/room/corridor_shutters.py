@@ -31,7 +31,7 @@ def shutter_frame(pic: Picture, x: float, y: float, w: float, h: float, box: flo
     return out
 
 
-def roller_shutter(pic: Picture, x: float, y: float, w: float, h: float,
+def corridor_shutter(pic: Picture, x: float, y: float, w: float, h: float,
                    slat: float = 14, metal: Tone = STEEL, rust: float = 0.4,
                    seed: int | str = 1, light=TOP_LEFT) -> El:
     """The curtain let down over the opening (x, y, w, h) between its rails: ribbed slats,

@@ -2,7 +2,7 @@
 a point `x` metres to the right of the eye, `h` metres above the floor and `z` metres ahead
 lands where kit.room.stairs's lens puts it (the horizon at the eye, LAYOUT.md).
 
-    E = Eye()
+    E = Viewpoint()
     E.point(-1.25, 0, 2.3)           # the foot of the left wall, 2.3 m ahead
     E.z_at_floor(570)                # how far off the floor is at y 570 (4.59 m)
     E.front(0.7, 0, 2.0, 0.5, 2.1)   # a locker's front face: the picture rectangle (x, y, w, h)
@@ -21,7 +21,7 @@ from .svg import Point
 
 
 @dataclass(frozen=True)
-class Eye:
+class Viewpoint:
     persp: Perspective = field(default_factory=Perspective)
     height: float = 1.3           # the eye, metres above the floor
 
