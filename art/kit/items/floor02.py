@@ -8,6 +8,8 @@ states here; `STATES` names them.
 """
 from __future__ import annotations
 
+import math
+
 from ..palette import BRASS, CHROME, LIGHT_INK, tone
 from ..style import TOP_LEFT, form, ink
 from ..svg import Picture, circle, group, path, rect, rotate
@@ -24,13 +26,13 @@ THEATRE_RED = tone("#a3352e")
 
 def item013(pic: Picture, x: float, y: float, s: float, weight: float, detail: bool):
     """The brass doorknob, its square spindle still through it."""
-    return doorknob(pic, x + s * 0.3, y + s * 0.66, s * 0.72, angle=-38, light=TOP_LEFT,
+    return doorknob(pic, x + s * 0.26, y + s * 0.7, s * 0.8, angle=-38, light=TOP_LEFT,
                     weight=weight)
 
 
 def item014(pic: Picture, x: float, y: float, s: float, weight: float, detail: bool):
     """The thick candle stub, something metal glinting low in its wax."""
-    return candle_stub(pic, x + s * 0.2, y + s * 0.12, s * 0.6, s * 0.8, light=TOP_LEFT,
+    return candle_stub(pic, x + s * 0.17, y + s * 0.1, s * 0.66, s * 0.84, light=TOP_LEFT,
                        weight=weight)
 
 
@@ -98,26 +100,29 @@ def item029(pic: Picture, x: float, y: float, s: float, weight: float, detail: b
 
 
 def item031(pic: Picture, x: float, y: float, s: float, weight: float, detail: bool):
-    """The operating room key on a red plastic fob with a white cross."""
-    rx, ry, rr = x + s * 0.42, y + s * 0.3, s * 0.07
-    out = group(key(pic, rx + s * 0.04, ry + s * 0.06, s * 0.6, angle=44, kind="bit",
-                    metal=BRASS, light=TOP_LEFT, line=weight))
-    fx, fy, fw, fh = x + s * 0.06, y + s * 0.34, s * 0.3, s * 0.52
+    """The operating room key on a red plastic fob with a white cross, a split ring through
+    the fob's hole and the key's bow."""
+    bow = (x + s * 0.5, y + s * 0.34)
+    hole = (x + s * 0.27, y + s * 0.38)
+    fw, fh = s * 0.3, s * 0.5
+    fx, fy = hole[0] - fw / 2, hole[1] - fw * 0.26
     fob = group(form(pic, rect(fx, fy, fw, fh, r=fw * 0.3), THEATRE_RED, light=TOP_LEFT,
                      shadow=max(2, s * 0.03), highlight=1.5, line=weight),
-                circle(fx + fw / 2, fy + fw * 0.26, fw * 0.11, fill="#14171c", **ink(weight * 0.6)),
-                transform=rotate(-14, fx + fw / 2, fy + fw * 0.26))
+                circle(hole[0], hole[1], fw * 0.11, fill="#14171c", **ink(weight * 0.6)),
+                transform=rotate(-14, *hole))
     arm, bar = fw * 0.22, fw * 0.62
     cx, cy = fx + fw / 2, fy + fh * 0.6
     fob.add(path(f"M{cx - arm / 2} {cy - bar / 2} h{arm} v{(bar - arm) / 2} h{(bar - arm) / 2} "
                  f"v{arm} h{-(bar - arm) / 2} v{(bar - arm) / 2} h{-arm} v{-(bar - arm) / 2} "
                  f"h{-(bar - arm) / 2} v{-arm} h{(bar - arm) / 2} Z", fill=LIGHT_INK,
                  **ink(weight * 0.5)))
-    out.add(circle(rx, ry + s * 0.04, rr, fill="none", **ink(weight + 2)))
-    out.add(circle(rx, ry + s * 0.04, rr, fill="none", stroke="#b7bcc0", stroke_width=weight))
-    out.add(path(f"M{fx + fw / 2} {fy + fw * 0.26} Q{fx + fw * 0.7} {ry} {rx - rr} {ry + s * 0.05}",
-                 fill="none", stroke="#b7bcc0", stroke_width=weight, stroke_linecap="round"))
-    out.add(fob)
+    # The ring through both holes: over the fob, under the key's bow, showing in its hole.
+    rx, ry = (hole[0] + bow[0]) / 2, (hole[1] + bow[1]) / 2
+    rr = math.dist(hole, bow) / 2
+    ring = group(circle(rx, ry, rr, fill="none", **ink(weight + 2)),
+                 circle(rx, ry, rr, fill="none", stroke=CHROME.light, stroke_width=weight))
+    out = group(fob, ring, key(pic, *bow, s * 0.58, angle=44, kind="bit", metal=BRASS,
+                               light=TOP_LEFT, line=weight))
     return out
 
 

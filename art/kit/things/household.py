@@ -11,8 +11,10 @@ from __future__ import annotations
 
 import math
 
+from ..filters import blur
 from ..glyphs import stroke_text, stroke_width_of
 from ..noise import rng
+from ..paint import vertical
 from ..palette import BRASS, CHROME, INK, LIGHT_INK, STEEL, TUBE_LIGHT, Tone, mix, tone
 from ..style import LINE, TOP_LEFT, form, ink
 from ..svg import El, PathData, Picture, circle, ellipse, group, line, path, polygon, rect, rotate
@@ -67,46 +69,49 @@ def candle_stub(pic: Picture, x: float, y: float, w: float, h: float, wax: Tone 
                 metal: Tone = BRASS, light=TOP_LEFT, weight: float = LINE,
                 seed: int | str = "candle") -> El:
     """A thick candle burnt down to a stub standing in the box, seen from a little above: its
-    top hollowed round the black wick, the rim melted over in runs, and something of metal
-    showing through the wax low on its side."""
+    top hollowed round the black wick, its rim melted lower at the front, where the wax ran
+    over and set in runs down the side, and something of metal showing through the wax low
+    on its side."""
     r = rng(seed)
     ry = w * 0.16
-    top, bottom = y + h * 0.22, y + h - ry
+    top, bottom = y + h * 0.2, y + h - ry
     cx = x + w / 2
-    # The rim is ragged where the wax ran over.
-    rim = PathData().M(x, top)
-    for k in range(1, 9):
-        a = math.pi * k / 8
-        rim.L(cx - math.cos(a) * w / 2, top + math.sin(a) * ry + r.uniform(-1, 1) * ry * 0.15)
+    dip = ry * 0.5                     # the front of the rim, melted down
     body = (PathData().M(x, top).V(bottom).A(w / 2, ry, 0, 0, 0, x + w, bottom).V(top)
-            .A(w / 2, ry, 0, 0, 0, x, top).Z())
+            .C(x + w, top + ry * 0.9, cx + w * 0.25, top + ry + dip, cx, top + ry + dip)
+            .C(cx - w * 0.25, top + ry + dip, x, top + ry * 0.9, x, top).Z())
     out = group(form(pic, path(body), wax, light=light, shadow=max(3, w * 0.1),
                      highlight=max(1.5, w * 0.03), line=weight))
     # The metal inside, dimmed by the wax over it, and its glint.
-    mx, my = cx + w * 0.08, bottom - h * 0.2
-    out.add(group(circle(mx, my, w * 0.12, fill="none", stroke=metal.base,
-                         stroke_width=max(2, w * 0.05)),
-                  rect(mx + w * 0.1, my - w * 0.025, w * 0.22, w * 0.05, fill=metal.base),
-                  opacity=0.55))
-    out.add(path(body, fill=wax.base, opacity=0.25))
-    out.add(glint(mx - w * 0.08, my - w * 0.08, max(6, w * 0.16)))
-    # Runs of wax down the side.
-    for k in range(4):
-        a = math.pi * (0.18 + 0.2 * k + r.uniform(-0.04, 0.04))
-        dx = cx - math.cos(a) * w / 2
-        dy = top + math.sin(a) * ry
-        run = h * r.uniform(0.18, 0.4)
-        dw = w * r.uniform(0.05, 0.08)
-        out.add(form(pic, path(f"M{dx - dw} {dy} V{dy + run} A{dw} {dw} 0 0 0 {dx + dw} "
-                               f"{dy + run} V{dy} Z"), wax, light=light, shadow=max(1, dw * 0.5),
-                     highlight=1, line=weight * 0.7))
-    # The top: the melted rim and the hollow, the wick bent over in it.
-    out.add(form(pic, ellipse(cx, top, w / 2, ry), wax, light=light, shadow=1, highlight=1,
-                 line=weight))
-    out.add(ellipse(cx + w * 0.02, top + ry * 0.12, w * 0.36, ry * 0.66, fill=wax.shadow,
-                    opacity=0.7))
-    out.add(path(rim, fill="none", stroke=wax.light, stroke_width=max(1, weight * 0.6)))
-    out.add(path(f"M{cx} {top + ry * 0.1} q{w * 0.02} {-h * 0.12} {w * 0.1} {-h * 0.14}",
+    mx, my = cx + w * 0.1, bottom - h * 0.16
+    out.add(group(circle(mx, my, w * 0.1, fill="none", stroke=metal.base,
+                         stroke_width=max(2, w * 0.045)),
+                  rect(mx + w * 0.09, my - w * 0.022, w * 0.2, w * 0.044, fill=metal.base),
+                  opacity=0.5, filter=blur(pic, max(0.6, w * 0.006))))
+    out.add(glint(mx - w * 0.07, my - w * 0.07, max(6, w * 0.14)))
+    # Runs of wax from the rim down the side, each thick at the rim and ending in a bead.
+    for k, (t, length, width) in enumerate(((0.2, 0.32, 0.07), (0.46, 0.5, 0.09),
+                                            (0.66, 0.22, 0.06), (0.84, 0.38, 0.07))):
+        dx = x + w * (t + r.uniform(-0.02, 0.02))
+        u = (dx - cx) / (w / 2)
+        dy = top + (ry + dip) * (1 - u * u) ** 0.5 * 0.92
+        run = h * length * r.uniform(0.85, 1.1)
+        dw, bead = w * width, w * width * 0.7
+        d = (f"M{dx - dw} {dy - ry * 0.2} C{dx - dw * 0.4} {dy + run * 0.3} {dx - bead} "
+             f"{dy + run * 0.6} {dx - bead} {dy + run} A{bead} {bead} 0 0 0 {dx + bead} "
+             f"{dy + run} C{dx + bead} {dy + run * 0.6} {dx + dw * 0.4} {dy + run * 0.3} "
+             f"{dx + dw} {dy - ry * 0.2} Z")
+        out.add(form(pic, path(d), wax, light=light, shadow=max(1, bead * 0.5), highlight=1,
+                     line=weight * 0.7))
+    # The top: the hollow the flame burnt, its melted lip, the wick bent over in it.
+    lip = (PathData().M(x, top).C(x, top - ry * 1.1, x + w, top - ry * 1.1, x + w, top)
+           .C(x + w, top + ry * 0.9, cx + w * 0.25, top + ry + dip, cx, top + ry + dip)
+           .C(cx - w * 0.25, top + ry + dip, x, top + ry * 0.9, x, top).Z())
+    out.add(form(pic, path(lip), wax, light=light, shadow=1, highlight=1, line=weight))
+    out.add(form(pic, ellipse(cx + w * 0.02, top + ry * 0.15, w * 0.36, ry * 0.7), wax,
+                 light=(-light[0], -light[1]), shadow=max(2, w * 0.05), highlight=1,
+                 line=None, opacity=0.9))
+    out.add(path(f"M{cx} {top + ry * 0.2} q{w * 0.02} {-h * 0.12} {w * 0.1} {-h * 0.14}",
                  fill="none", stroke=INK, stroke_width=max(2, w * 0.05), stroke_linecap="round"))
     return out
 
@@ -149,8 +154,9 @@ def bucket(pic: Picture, x: float, y: float, w: float, h: float, full: bool = Fa
         out.add(path(f"M{cx - rr} {yr - max(1.5, w * 0.015)} A{rr} {rry} 0 0 0 {cx + rr} "
                      f"{yr - max(1.5, w * 0.015)}", fill="none", stroke=metal.light,
                      stroke_width=max(1, w * 0.008), opacity=0.8))
-    # Inside: the far wall in shadow, then the bottom or the water.
-    out.add(ellipse(cx, top, rt, ry, fill=metal.shadow, **ink(weight)))
+    # Inside: the far wall, lit at the top and falling into the dark toward the front rim.
+    out.add(ellipse(cx, top, rt, ry, fill=vertical(pic, top - ry, top + ry, metal.base,
+                                                   mix(metal.shadow, INK, 0.55)), **ink(weight)))
     if full:
         out.add(ellipse(cx, top + ry * 0.08, rt * 0.94, ry * 0.86, fill=WATER.base))
         out.add(ellipse(cx - rt * 0.2, top - ry * 0.15, rt * 0.5, ry * 0.32, fill=WATER.light,
@@ -166,10 +172,13 @@ def bucket(pic: Picture, x: float, y: float, w: float, h: float, full: bool = Fa
                      f"q{-w * 0.02} {-h * 0.06} 0 {-h * 0.16} Z", fill=WATER.light,
                      opacity=0.6))
     else:
-        out.add(ellipse(cx, top + ry * 0.35, rb * 0.92, ryb * 0.62, fill=metal.base,
-                        opacity=0.7))
-        out.add(ellipse(cx + rb * 0.2, top + ry * 0.42, rb * 0.3, ryb * 0.2, fill=metal.shadow,
-                        opacity=0.6))
+        wall = (f"M{cx + rt * 0.1} {top - ry * 0.99} A{rt} {ry} 0 0 1 {cx + rt * 0.96} "
+                f"{top + ry * 0.28} Q{cx + rt * 0.62} {top - ry * 0.3} {cx + rt * 0.1} "
+                f"{top - ry * 0.99} Z")
+        out.add(path(wall, fill=metal.light, opacity=0.35))
+        out.add(path(f"M{cx - rt * 0.96} {top + ry * 0.2} Q{cx} {top + ry * 0.55} "
+                     f"{cx + rt * 0.96} {top + ry * 0.2} A{rt} {ry} 0 0 1 {cx - rt * 0.96} "
+                     f"{top + ry * 0.2} Z", fill=INK, opacity=0.45))
     out.add(ellipse(cx, top, rt, ry, fill="none", stroke=metal.light,
                     stroke_width=max(2, w * 0.025)))
     out.add(ellipse(cx, top, rt, ry, fill="none", **ink(weight)))
@@ -191,7 +200,7 @@ def extinguisher(pic: Picture, x: float, y: float, w: float, h: float, charged: 
     cx = bx + bw / 2
     out = group()
     # The hose behind the body, the horn clipped to the body's side.
-    hose = (f"M{cx + bw * 0.12} {y + h * 0.17} C{x + w * 0.98} {y + h * 0.16} "
+    hose = (f"M{cx + bw * 0.1} {top - h * 0.04} C{x + w * 0.98} {y + h * 0.14} "
             f"{x + w * 0.98} {y + h * 0.5} {x + w * 0.86} {y + h * 0.58}")
     out.add(rod(hose, max(3, w * 0.06), RUBBER, light, weight))
     # The cylinder and its domed shoulder.
@@ -220,18 +229,26 @@ def extinguisher(pic: Picture, x: float, y: float, w: float, h: float, charged: 
             sx = bx + r.uniform(0.05, 0.95) * bw
             out.add(ellipse(sx, y + h - r.uniform(0.04, 0.12) * h, bw * r.uniform(0.1, 0.2),
                             h * r.uniform(0.02, 0.05), fill="#22201e", opacity=0.45))
-    # The valve's neck and head, the gauge, the handles.
-    vx, vy, vw, vh = cx - bw * 0.16, y + h * 0.12, bw * 0.32, h * 0.16
+    # The valve on the shoulder: the carrying handle below, the lever above it, the gauge on
+    # the valve's face, the pin through both handles.
+    vw, vh = bw * 0.3, h * 0.15
+    vx, vy = cx - vw / 2, top - vh + bw * 0.06
+    reach = bx - bw * 0.2                      # where the two handles end, over the left
+    grip_h = h * 0.034
+    out.add(form(pic, path(f"M{vx + vw * 0.3} {vy + vh * 0.5} L{reach + grip_h} "
+                           f"{vy + vh * 0.62} Q{reach} {vy + vh * 0.64} {reach} "
+                           f"{vy + vh * 0.64 + grip_h / 2} Q{reach} {vy + vh * 0.64 + grip_h} "
+                           f"{reach + grip_h} {vy + vh * 0.64 + grip_h} L{vx + vw * 0.3} "
+                           f"{vy + vh * 0.5 + grip_h * 1.3} Z"), STEEL, light=light, shadow=2,
+                 highlight=1, line=weight))
     out.add(form(pic, rect(vx, vy, vw, vh, r=bw * 0.04), CHROME, light=light, shadow=2,
                  highlight=1, line=weight))
-    out.add(form(pic, path(f"M{vx - bw * 0.05} {vy + h * 0.005} L{vx + vw * 0.4} {y + h * 0.02} "
-                           f"L{x + w * 0.02} {y + h * 0.03} L{x + w * 0.02} {y + h * 0.065} "
-                           f"L{vx + vw * 0.4} {y + h * 0.06} Z"), STEEL, light=light, shadow=2,
-                 highlight=1, line=weight))
-    out.add(form(pic, path(f"M{vx - bw * 0.05} {vy + h * 0.06} L{x + w * 0.06} {y + h * 0.1} "
-                           f"L{x + w * 0.06} {y + h * 0.13} L{vx - bw * 0.05} {vy + h * 0.1} Z"),
-                 RUBBER, light=light, shadow=1.5, highlight=1, line=weight))
-    gx, gy, gr = vx + vw * 0.2, vy + vh * 0.58, max(5, w * 0.085)
+    out.add(form(pic, path(f"M{vx + vw * 0.85} {vy + vh * 0.12} L{reach + grip_h} "
+                           f"{vy - vh * 0.22} Q{reach} {vy - vh * 0.2} {reach + grip_h * 0.2} "
+                           f"{vy - vh * 0.2 + grip_h} L{vx + vw * 0.85} {vy + vh * 0.12 + grip_h} "
+                           f"Z"), STEEL, light=light, shadow=2, highlight=1, line=weight))
+    out.add(circle(vx + vw * 0.82, vy + vh * 0.16, max(1.5, grip_h * 0.4), fill=INK))
+    gx, gy, gr = vx + vw * 0.5, vy + vh * 0.62, max(4, w * 0.075)
     out.add(circle(gx, gy, gr, fill="#e8e6dc", **ink(weight)))
     band = gr * 0.72
     for a0, a1, colour in ((200, 250, "#b3312c"), (250, 320, "#4f8a4a")):
@@ -243,17 +260,17 @@ def extinguisher(pic: Picture, x: float, y: float, w: float, h: float, charged: 
     out.add(line(gx, gy, gx + gr * 0.8 * math.cos(needle), gy + gr * 0.8 * math.sin(needle),
                  stroke=INK, stroke_width=max(1.2, gr * 0.14), stroke_linecap="round"))
     out.add(circle(gx, gy, max(1, gr * 0.14), fill=INK))
-    # The safety pin through the handles, its ring hanging; gone once it has been fired.
-    px = vx + vw * 0.75
+    # The safety pin, its ring hanging in front; gone once the extinguisher has been fired.
     if charged:
+        px = reach + (vx - reach) * 0.45
+        p_top, p_bottom = vy - vh * 0.2, vy + vh * 0.75
         ring_r = max(3, w * 0.05)
-        out.add(line(px, y + h * 0.04, px, y + h * 0.1, stroke=INK, stroke_width=weight + 2))
-        out.add(line(px, y + h * 0.04, px, y + h * 0.1, stroke=CHROME.light,
-                     stroke_width=max(1, weight * 0.6)))
-        out.add(circle(px + ring_r * 0.9, y + h * 0.1 + ring_r, ring_r, fill="none",
-                       **ink(weight + 2)))
-        out.add(circle(px + ring_r * 0.9, y + h * 0.1 + ring_r, ring_r, fill="none",
-                       stroke=BRASS.light, stroke_width=max(1, weight * 0.6)))
+        for colour, width in ((INK, weight + 2), (CHROME.light, max(1, weight * 0.6))):
+            out.add(line(px, p_top, px, p_bottom, stroke=colour, stroke_width=width,
+                         stroke_linecap="round"))
+        for colour, width in ((INK, weight + 2), (BRASS.light, max(1, weight * 0.6))):
+            out.add(circle(px - ring_r * 0.6, p_bottom + ring_r * 0.9, ring_r, fill="none",
+                           stroke=colour, stroke_width=width))
     # The horn, clipped to the body.
     hx, hy = x + w * 0.8, y + h * 0.56
     out.add(form(pic, polygon([(hx, hy), (hx + w * 0.12, hy + h * 0.02), (hx + w * 0.14,
@@ -376,19 +393,16 @@ def letter_ring(pic: Picture, cx: float, cy: float, r: float, letters: str,
              .V(top).A(r, ry, 0, 0, 1, cx - r, top).Z())
     out.add(form(pic, path(outer), metal, light=light, shadow=max(3, r * 0.1),
                  highlight=max(1.5, r * 0.03), line=weight))
-    # The top face, an annulus, and the inside of the far wall seen through the hole.
+    # The inside of the far wall, seen through the hole, under the top face (an annulus).
+    wall = (PathData().M(cx - hole, top).A(hole, hole * tilt, 0, 0, 1, cx + hole, top)
+            .V(top + band).A(hole, hole * tilt, 0, 0, 0, cx - hole, top + band).Z())
+    out.add(path(wall, fill=metal.shadow, **ink(weight * 0.6)))
     face = PathData()
     for rr, sweep in ((r, 0), (hole, 1)):
         face.M(cx + rr, top).A(rr, rr * tilt, 0, 1, sweep, cx - rr, top) \
             .A(rr, rr * tilt, 0, 1, sweep, cx + rr, top).Z()
     out.add(form(pic, path(face, fill_rule="evenodd", clip_rule="evenodd"), metal, light=light,
                  shadow=max(2, r * 0.05), highlight=max(1.5, r * 0.03), line=weight))
-    wall = (PathData().M(cx - hole, top).A(hole, hole * tilt, 0, 0, 1, cx + hole, top)
-            .V(top + band * 0.55).A(hole, hole * tilt, 0, 0, 0, cx - hole, top + band * 0.55)
-            .Z())
-    out.add(path(wall, fill=metal.shadow, **ink(weight * 0.6)))
-    out.add(path(f"M{cx - hole} {top} A{hole} {hole * tilt} 0 0 0 {cx + hole} {top}",
-                 fill="none", **ink(weight)))
     # The letters round the band, narrowing as the band turns away.
     gh = band * 0.56
     n = len(letters)
