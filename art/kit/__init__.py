@@ -107,3 +107,10 @@ from .things.implements import eraser, rag, scraper, tin
 from .things.photos import family_photo, photo_strip
 from .things.symbols import SHAPES, symbol
 from .outdoor.landscape import dark_foot, fog, graded_sky, hill, road, sun_rising, town
+
+# The first floor's (floor 02's) things to carry: the doorknob, the candle stub with metal in
+# its wax, the tin bucket, the fire extinguisher, the telescopic rod and the wire hanger, the
+# letter ring; Elein's letter, its envelope and its crayon heart.
+from .things.household import (bucket, candle_stub, doorknob, extinguisher, letter_ring,
+                               telescopic_rod, wire_hanger)
+from .things.letters import crayon_heart, envelope, letter_sheet
