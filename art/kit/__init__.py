@@ -138,3 +138,7 @@ from .things.rings import letter_ring
 from .things.rods import hook_rod, telescopic_rod
 from .things.signs import bracket, restroom_sign
 from .things.stains import blood_pool, washed_patch
+
+# The first floor's things to carry that the views do not show in place: the doorknob and the
+# candle stub with metal in its wax (kit.items.floor02 draws the items from kit.things.household).
+from .things.household import candle_stub, doorknob
