@@ -28,6 +28,11 @@ FileNode ReadNode(const nlohmann::json& j, const std::string& parentPath) {
     for (const nlohmann::json& component : j["components"]) {
       if (!component.is_object() || !component.contains("type") || !component["type"].is_string()) continue;
       node.components.push_back({component["type"].get<std::string>(), component});
+      for (const auto& [field, value] : component.items()) {
+        if (field.ends_with("Template") && value.is_string() && !value.get<std::string>().empty()) {
+          node.componentTemplates.push_back(TemplateResource(value.get<std::string>()));
+        }
+      }
     }
   }
   if (j.contains("children") && j["children"].is_array()) {
