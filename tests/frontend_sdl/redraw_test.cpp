@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,38 @@ TEST(PresentedFrame, TheSameLookIsNoChange) {
   EXPECT_FALSE(presented.Matches(Frame(text)));
 }
 
+// Where a frame changed: the bounds of what differs, in the old frame and the new.
+TEST(PresentedFrame, TheChangedAreaCoversWhatDiffersBeforeAndAfter) {
+  std::string text = "Exam room";
+  PresentedFrame presented;
+  EXPECT_FALSE(presented.ChangedArea(Frame(text))) << "nothing on screen yet: all of it";
+  presented.Remember(Frame(text));
+  EXPECT_EQ(presented.ChangedArea(Frame(text)), (Rect{})) << "nothing changed";
+
+  DrawList moved = Frame(text);
+  moved[0].center.x += 20;  // the 10 x 10 sprite at (100, 200)
+  EXPECT_EQ(presented.ChangedArea(moved), (Rect{95, 195, 30, 10})) << "where it was and where it is";
+
+  DrawList withoutSprite = Frame(text);
+  withoutSprite.erase(withoutSprite.begin());
+  EXPECT_EQ(presented.ChangedArea(withoutSprite), (Rect{95, 195, 10, 10})) << "an item gone: only where it was";
+
+  DrawList clipped = Frame(text);
+  clipped[0].color.a = 0.5f;
+  clipped[0].clipped = true;
+  clipped[0].clip = {100, 0, 100, 1334};
+  EXPECT_EQ(presented.ChangedArea(clipped), (Rect{95, 195, 10, 10})) << "the old item is not cut";
+
+  DrawList turned = Frame(text);
+  turned[0].angle = 45;
+  const std::optional<Rect> round = presented.ChangedArea(turned);
+  ASSERT_TRUE(round);
+  EXPECT_NEAR(round->w, 14.142f, 1e-3f) << "a turned picture stays within the circle through its corners";
+
+  std::string retyped = "Exam room.";
+  EXPECT_FALSE(presented.ChangedArea(Frame(retyped))) << "a label's words are not measured: all of it";
+}
+
 class GalleryRedraw : public ::testing::Test {
  protected:
   GalleryRedraw() : graphics(target.renderer()), engine(VELMORA_TEST_FIXTURES "/gallery") {
@@ -129,6 +162,28 @@ TEST_F(GalleryRedraw, WhatChangesOnScreenIsDrawn) {
     graphics.DrawPreparedFrame();
     EXPECT_FALSE(ChangedAfterAFrame()) << what << ", once drawn";
   }
+}
+
+// A frame kept in a texture and drawn again only where it changed shows the same pixels as the
+// same frame drawn whole.
+TEST_F(GalleryRedraw, AFrameDrawnAgainInPartLooksAsIfDrawnWhole) {
+  graphics.KeepFrameInTexture();
+  graphics.ForgetDrawnFrame();
+  ASSERT_TRUE(ChangedAfterAFrame());
+  graphics.DrawPreparedFrame();
+  engine.Find("Door")->localPosition.x += 0.3f;
+  engine.Find("Key")->SetActive(false);
+  ASSERT_TRUE(ChangedAfterAFrame());
+  graphics.DrawPreparedFrame();
+  const SDL_Surface* screen = target.surface();
+  const auto* pixels = static_cast<const Uint8*>(screen->pixels);
+  const std::vector<Uint8> inPart(pixels, pixels + screen->pitch * screen->h);
+
+  graphics.ForgetDrawnFrame();
+  ASSERT_TRUE(graphics.PrepareFrame(engine, viewport));
+  graphics.DrawPreparedFrame();
+  const std::vector<Uint8> whole(pixels, pixels + screen->pitch * screen->h);
+  EXPECT_TRUE(inPart == whole);
 }
 
 }  // namespace

@@ -117,6 +117,34 @@ TEST_F(RendererTest, HiddenThingsAreLeftOut) {
   EXPECT_EQ(Build().size(), 1u);
 }
 
+// The renderer keeps what it looked up of the tree between frames: each change of the tree, or of
+// what a kept lookup shows, must reach the next list.
+TEST_F(RendererTest, TheListFollowsEachChangeOfTheTreeBetweenFrames) {
+  SpriteRenderer* first = AddSprite("First", {0, 0, 0});
+  ASSERT_EQ(Build().size(), 1u);
+  SpriteRenderer* second = AddSprite("Second", {1, 0, 0});
+  ASSERT_EQ(Build().size(), 2u) << "a node added";
+  second->node().SetAsFirstSibling();
+  EXPECT_FLOAT_EQ(Build()[0].center.x, 475) << "siblings reordered";
+  first->node().SetActive(false);
+  EXPECT_EQ(Build().size(), 1u) << "a node hidden";
+  first->node().SetActive(true);
+  first->SetEnabled(false);
+  EXPECT_EQ(Build().size(), 1u) << "a picture disabled";
+  first->SetEnabled(true);
+  second->node().SetParent(&first->node(), false);
+  const DrawList moved = Build();
+  ASSERT_EQ(moved.size(), 2u);
+  EXPECT_FLOAT_EQ(moved[1].center.x, 475) << "a node moved under another, drawn after its new parent";
+  auto* label = first->node().AddComponent<TextLabel>();
+  label->text = "late";
+  EXPECT_EQ(Build().size(), 3u) << "a component added";
+  Destroy(second->node());
+  EXPECT_EQ(Build().size(), 2u) << "a node on its way out";
+  camera->SetEnabled(false);
+  EXPECT_TRUE(Build().empty()) << "the only camera disabled";
+}
+
 TEST_F(RendererTest, CamerasDrawInDepthOrderAndOverlayCamerasLast) {
   Node* effectNode = engine.CreateNode("EffectCamera");
   auto* effect = effectNode->AddComponent<Camera>();

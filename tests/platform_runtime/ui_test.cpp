@@ -139,6 +139,26 @@ TEST_F(UiTest, ChildrenFollowTheirParentsBoxWhenAnchorsChange) {
   EXPECT_EQ(header->anchoredPosition(), (Vec2{0, 0}));
 }
 
+// The frame's layout pass keeps its lookups of the boxes between frames; a box's change and a
+// move to another parent still reach the next frame's layout.
+TEST_F(UiTest, TheFramesLayoutFollowsChangedBoxesAndMovedNodes) {
+  RectTransform* panel = Box("Panel", canvasNode_, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  RectTransform* header = Box("Header", &panel->node(), {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 120});
+  RectTransform* footer = Box("Footer", canvasNode_, {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 100});
+  Frames(2);
+  panel->anchorMax = {1.0f, 0.9f};
+  Frames(1);
+  EXPECT_NEAR(header->screenRect().y, 133.4f, 1e-2f) << "the parent's anchors changed";
+  header->node().SetParent(&footer->node(), false);
+  Frames(1);
+  EXPECT_NEAR(header->screenRect().y, 1234.0f, 1e-2f) << "moved under the footer, at its top edge";
+  EXPECT_NEAR(header->screenRect().w, 750.0f, 1e-2f);
+  footer->sizeDelta = {-100, 100};
+  Frames(1);
+  EXPECT_NEAR(header->screenRect().w, 650.0f, 1e-2f) << "the new parent resized";
+  EXPECT_EQ(header->anchoredPosition(), (Vec2{0, 0}));
+}
+
 TEST_F(UiTest, ScreenAndLocalPointsRoundTripThroughTurnedAndScaledBoxes) {
   RectTransform* box = Box("Box", canvasNode_, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 50}, {200, 40});
   box->node().localRotation = 90.0f;

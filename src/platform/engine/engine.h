@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string_view>
@@ -88,6 +89,12 @@ class Engine {
   void Tick(float unscaledSeconds);
   bool inFrame() const { return inFrame_; }
 
+  // Counts changes of the tree's shape: nodes attached, detached or reordered, components added
+  // or removed, destruction requested. A component lookup cached with the count it was made at
+  // holds while the count stands still (the layout pass and the renderer rely on this).
+  uint64_t treeVersion() const { return treeVersion_; }
+  void NoteTreeChange() { ++treeVersion_; }
+
   // The most recently made engine still alive (nullptr when there is none), whatever order
   // engines are destroyed in; single-instance lookups search it.
   static Engine* Current();
@@ -104,6 +111,7 @@ class Engine {
   std::array<std::vector<FrameSystem*>, kFramePhaseCount> systems_;
   std::unique_ptr<SceneManager> scenes_;
   bool inFrame_ = false;
+  uint64_t treeVersion_ = 0;
 };
 
 }  // namespace velmora::platform

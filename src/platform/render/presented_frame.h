@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
 
 #include "platform/render/draw_list.h"
@@ -15,6 +16,11 @@ class PresentedFrame {
  public:
   // True when `list` draws exactly what was remembered; false before anything was.
   bool Matches(const DrawList& list) const;
+  // Where `list` looks different from the remembered frame, on the design screen: the bounds of
+  // the items between the lists' common start and common end, in both lists. Empty when nothing
+  // differs; nothing when it cannot be told: before anything was remembered, or when a label
+  // differs (its words may reach beyond its box).
+  std::optional<Rect> ChangedArea(const DrawList& list) const;
   void Remember(const DrawList& list);
   // Forgets the frame, so the next one is drawn whatever it shows (the window was uncovered).
   void Forget() { remembered_ = false; }

@@ -21,9 +21,13 @@ std::optional<Rect> UiScreenRect(const Node& node) {
 
 std::optional<UiQuad> UiScreenQuad(const Node& node) {
   const auto* rect = node.GetComponent<RectTransform>();
-  if (rect == nullptr || rect->canvas() == nullptr) return std::nullopt;
+  return rect != nullptr ? UiScreenQuad(*rect) : std::nullopt;
+}
+
+std::optional<UiQuad> UiScreenQuad(const RectTransform& rect) {
+  if (rect.canvas() == nullptr) return std::nullopt;
   // Lower-left, upper-left, upper-right, lower-right on a y-down screen.
-  const auto c = rect->ScreenCorners();
+  const auto c = rect.ScreenCorners();
   const Vec2 across = c[3] - c[0];
   const Vec2 up = c[1] - c[0];
   UiQuad quad;

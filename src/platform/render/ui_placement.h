@@ -7,6 +7,7 @@
 namespace velmora::platform {
 
 class Node;
+class RectTransform;
 
 // Where the UI layout puts things, for drawing and for tools.
 
@@ -26,6 +27,8 @@ bool IsUnderCanvas(const Node& node);
 // any canvas.
 std::optional<Rect> UiScreenRect(const Node& node);
 std::optional<UiQuad> UiScreenQuad(const Node& node);
+// The same for the node's box, when the caller holds it.
+std::optional<UiQuad> UiScreenQuad(const RectTransform& rect);
 // The node cuts the drawing of its descendants to its box (a scroll view's viewport).
 bool ClipsChildren(const Node& node);
 // The sorting order of the canvas on `node` (0 when it has none).

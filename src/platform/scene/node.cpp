@@ -93,12 +93,14 @@ std::unique_ptr<Node> Node::Detach() {
   std::unique_ptr<Node> self = std::move(*it);
   siblings.erase(it);
   parent_ = nullptr;
+  engine_->NoteTreeChange();
   return self;
 }
 
 void Node::AppendChild(std::unique_ptr<Node> child) {
   child->parent_ = this;
   children_.push_back(std::move(child));
+  engine_->NoteTreeChange();
 }
 
 void Node::RecomputeDestroying() {
@@ -200,6 +202,7 @@ void Node::SetSiblingIndex(int index) {
   } else {
     std::rotate(to, from, from + 1);
   }
+  engine_->NoteTreeChange();
   if (scene_) engine_->scenes().MarkListsDirty();
 }
 
@@ -247,6 +250,7 @@ Component* Node::AttachComponent(std::unique_ptr<Component> component) {
   Component* raw = component.get();
   raw->node_ = this;
   components_.push_back(std::move(component));
+  engine_->NoteTreeChange();
   if (scene_) engine_->scenes().SyncComponent(*raw);
   return raw;
 }

@@ -134,6 +134,7 @@ void SceneManager::RequestDestroy(Node& node) {
   node.RecomputeDestroying();
   nodesToDestroy_.emplace_back(&node);
   listsDirty_ = true;
+  engine_.NoteTreeChange();
 }
 
 void SceneManager::RequestDestroy(Component& component) {
@@ -141,6 +142,7 @@ void SceneManager::RequestDestroy(Component& component) {
   component.MarkDestroying();
   componentsToDestroy_.emplace_back(&component);
   listsDirty_ = true;
+  engine_.NoteTreeChange();
 }
 
 void SceneManager::RunStarts() {
@@ -227,6 +229,7 @@ void SceneManager::DestroyComponentNow(Component& c) {
     }
   }
   listsDirty_ = true;
+  engine_.NoteTreeChange();
 }
 
 void SceneManager::DestroyNodeNow(Node& node) {

@@ -2,23 +2,9 @@
 
 #include "platform/scene/node.h"
 #include "platform/ui/canvas_registry.h"
-#include "platform/ui/layout_group.h"
 #include "platform/ui/rect_transform.h"
 
 namespace velmora::platform {
-namespace {
-
-void LayOut(Node& node) {
-  if (auto* rect = node.GetComponent<RectTransform>()) rect->ApplyLayout();
-  for (const auto& component : node.components()) {
-    if (auto* group = dynamic_cast<LayoutGroup*>(component.get()); group != nullptr && group->enabled()) {
-      group->Arrange();
-    }
-  }
-  for (int i = 0; i < node.childCount(); ++i) LayOut(*node.child(i));
-}
-
-}  // namespace
 
 void Canvas::Awake() {
   rect_ = node().GetComponent<RectTransform>();
@@ -35,8 +21,9 @@ void Canvas::OnDisable() {
   if (auto* registry = engine().FindService<CanvasRegistry>()) registry->Remove(*this);
 }
 
-Vec2 Canvas::WorldToScreen(Vec2 world) const {
-  const Vec2 local = node().worldMatrix().Inverse().Apply(world);
+Vec2 Canvas::WorldToScreen(Vec2 world) const { return LocalToScreen(node().worldMatrix().Inverse().Apply(world)); }
+
+Vec2 Canvas::LocalToScreen(Vec2 local) const {
   const Vec2 size = rect_->size();
   return {local.x + rect_->pivot.x * size.x, size.y - (local.y + rect_->pivot.y * size.y)};
 }
@@ -49,7 +36,7 @@ Vec2 Canvas::ScreenToWorld(Vec2 screen) const {
 
 void Canvas::UpdateLayout() {
   rect_->sizeDelta = referenceSize;
-  LayOut(node());
+  layout_.Run(node());
 }
 
 }  // namespace velmora::platform

@@ -3,6 +3,7 @@
 #include "platform/core/design_screen.h"
 #include "platform/core/math.h"
 #include "platform/scene/component.h"
+#include "platform/ui/layout_pass.h"
 
 namespace velmora::platform {
 
@@ -26,6 +27,9 @@ class Canvas : public Component {
   // World point -> screen (design pixels, origin top-left, y down), and back.
   Vec2 WorldToScreen(Vec2 world) const;
   Vec2 ScreenToWorld(Vec2 screen) const;
+  // A point of the canvas node's own space -> screen. WorldToScreen is this after the inverse of
+  // the canvas node's world matrix, which a caller converting many points takes once.
+  Vec2 LocalToScreen(Vec2 local) const;
 
   // Brings every box and grid layout of the canvas up to date (run each frame in
   // FramePhase::Late; call it to read positions right after a change).
@@ -38,6 +42,7 @@ class Canvas : public Component {
 
  private:
   RectTransform* rect_ = nullptr;
+  LayoutPass layout_;
 };
 
 }  // namespace velmora::platform

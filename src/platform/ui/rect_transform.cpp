@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/engine.h"
 #include "platform/scene/node.h"
 #include "platform/ui/canvas.h"
 
@@ -23,22 +24,32 @@ void RectTransform::Awake() {
   node().localPosition.y = placedAnchor_.y + anchored.y;
 }
 
-const RectTransform* RectTransform::parentRect() const {
-  const Node* parent = node().parent();
-  return parent != nullptr ? parent->GetComponent<RectTransform>() : nullptr;
+const RectTransform::Lookups& RectTransform::lookups() const {
+  const uint64_t version = node().engine().treeVersion();
+  if (lookups_.treeVersion != version) {
+    const Node* parent = node().parent();
+    lookups_.parent = parent != nullptr ? parent->GetComponent<RectTransform>() : nullptr;
+    lookups_.canvas = node().GetComponentInParent<Canvas>();
+    lookups_.treeVersion = version;
+  }
+  return lookups_;
 }
 
 Vec2 RectTransform::size() const {
   const RectTransform* parent = parentRect();
-  if (parent == nullptr) return sizeDelta;
-  return Mul(parent->size(), anchorMax - anchorMin) + sizeDelta;
+  return parent != nullptr ? SizeIn(parent->size()) : sizeDelta;
+}
+
+Vec2 RectTransform::SizeIn(Vec2 parentSize) const { return Mul(parentSize, anchorMax - anchorMin) + sizeDelta; }
+
+Vec2 RectTransform::AnchorPointIn(Vec2 parentSize, Vec2 parentPivot) const {
+  return Mul(parentSize, Mix(anchorMin, anchorMax, pivot) - parentPivot);
 }
 
 Vec2 RectTransform::AnchorPoint() const {
   const RectTransform* parent = parentRect();
   if (parent == nullptr) return {};
-  const Vec2 parentSize = parent->size();
-  return Mul(parentSize, Mix(anchorMin, anchorMax, pivot) - parent->pivot);
+  return AnchorPointIn(parent->size(), parent->pivot);
 }
 
 Rect RectTransform::localRect() const {
@@ -46,8 +57,9 @@ Rect RectTransform::localRect() const {
   return Rect{-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
 }
 
-void RectTransform::ApplyLayout() {
-  const Vec2 anchor = AnchorPoint();
+void RectTransform::ApplyLayout() { PlaceAt(AnchorPoint()); }
+
+void RectTransform::PlaceAt(Vec2 anchor) {
   if (anchor == placedAnchor_) return;
   node().localPosition.x += anchor.x - placedAnchor_.x;
   node().localPosition.y += anchor.y - placedAnchor_.y;
@@ -67,16 +79,16 @@ void RectTransform::SetInitialAnchoredPosition(Vec2 position) {
   hasInitialAnchored_ = true;
 }
 
-Canvas* RectTransform::canvas() const { return node().GetComponentInParent<Canvas>(); }
+Canvas* RectTransform::canvas() const { return lookups().canvas; }
 
 std::array<Vec2, 4> RectTransform::ScreenCorners() const {
   const Canvas* owner = canvas();
   if (owner == nullptr) return {};
   const Rect r = localRect();
-  const Affine2 world = node().worldMatrix();
+  const Affine2 toCanvas = owner->node().worldMatrix().Inverse() * node().worldMatrix();
   const Vec2 local[4] = {{r.x, r.y}, {r.x, r.y + r.h}, {r.x + r.w, r.y + r.h}, {r.x + r.w, r.y}};
   std::array<Vec2, 4> corners;
-  for (int i = 0; i < 4; ++i) corners[static_cast<std::size_t>(i)] = owner->WorldToScreen(world.Apply(local[i]));
+  for (int i = 0; i < 4; ++i) corners[static_cast<std::size_t>(i)] = owner->LocalToScreen(toCanvas.Apply(local[i]));
   return corners;
 }
 

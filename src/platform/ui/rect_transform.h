@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "platform/core/math.h"
 #include "platform/scene/component.h"
@@ -16,7 +17,7 @@ class Canvas;
 // pivot-weighted point between the anchors in the parent box. The node's localPosition holds
 // the resulting pivot position, so tweens and code that move the node move the box; when the
 // parent's size, the anchors or the pivot change, ApplyLayout keeps anchoredPosition by moving
-// the node. The canvas's layout pass calls it every frame; call it yourself after changing the
+// the node. The canvas's layout pass does this every frame; call it yourself after changing the
 // fields to see the result at once. The node's scale and rotation act about the pivot.
 class RectTransform : public Component {
  public:
@@ -56,10 +57,27 @@ class RectTransform : public Component {
   void Awake() override;
 
  private:
-  Vec2 AnchorPoint() const;
-  Vec2 LocalPoint(const Canvas& owner, Vec2 screen) const;
-  const RectTransform* parentRect() const;
+  friend class LayoutPass;
 
+  // The parent's box and the canvas, looked up again only when the tree changed shape.
+  struct Lookups {
+    uint64_t treeVersion = ~uint64_t{0};
+    const RectTransform* parent = nullptr;
+    Canvas* canvas = nullptr;
+  };
+  const Lookups& lookups() const;
+  // The box of the node's parent, or nullptr when the parent has none.
+  const RectTransform* parentRect() const { return lookups().parent; }
+  Vec2 AnchorPoint() const;
+  // The box's size in a parent box of that size.
+  Vec2 SizeIn(Vec2 parentSize) const;
+  // The anchor point in a parent box of that size and pivot.
+  Vec2 AnchorPointIn(Vec2 parentSize, Vec2 parentPivot) const;
+  // Moves the node with its anchor point, keeping anchoredPosition.
+  void PlaceAt(Vec2 anchor);
+  Vec2 LocalPoint(const Canvas& owner, Vec2 screen) const;
+
+  mutable Lookups lookups_;
   Vec2 placedAnchor_;  // the anchor point localPosition was last placed from
   Vec2 initialAnchored_;
   bool hasInitialAnchored_ = false;

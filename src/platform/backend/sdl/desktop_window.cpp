@@ -78,6 +78,7 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const std::string& title, boo
 DesktopWindow::DesktopWindow(WindowPtr window, RendererPtr renderer, WindowGeometry windowed)
     : window_(std::move(window)), renderer_(std::move(renderer)), graphics_(std::make_unique<SdlGraphics>(renderer_.get())),
       windowed_(windowed) {
+  graphics_->KeepFrameInTexture();
   RememberWindowedGeometry();
 }
 

@@ -9,20 +9,42 @@ namespace velmora::platform {
 
 Uint8 ToByte(float channel) { return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f)); }
 
-void SdlDrawer::Draw(const DrawList& list) {
+namespace {
+
+SDL_Rect Covering(Rect r) {
+  const int x0 = static_cast<int>(std::floor(r.x));
+  const int y0 = static_cast<int>(std::floor(r.y));
+  return {x0, y0, std::max(0, static_cast<int>(std::ceil(r.x + r.w)) - x0), std::max(0, static_cast<int>(std::ceil(r.y + r.h)) - y0)};
+}
+
+}  // namespace
+
+void SdlDrawer::Draw(const DrawList& list, const Rect* within) {
   bool clipped = false;
   Rect clip;
+  const auto setClip = [&] {
+    if (!clipped && within == nullptr) {
+      SDL_RenderSetClipRect(renderer_, nullptr);
+      return;
+    }
+    // The item's own cut, then the part of the screen being drawn.
+    SDL_Rect area = clipped ? SDL_Rect{static_cast<int>(std::floor(clip.x)), static_cast<int>(std::floor(clip.y)),
+                                       static_cast<int>(std::ceil(clip.w)), static_cast<int>(std::ceil(clip.h))}
+                            : Covering(*within);
+    if (clipped && within != nullptr) {
+      const SDL_Rect part = Covering(*within);
+      SDL_Rect both{};
+      if (SDL_IntersectRect(&area, &part, &both) == SDL_FALSE) both = {part.x, part.y, 0, 0};
+      area = both;
+    }
+    SDL_RenderSetClipRect(renderer_, &area);
+  };
+  setClip();
   for (const DrawItem& item : list) {
     if (item.clipped != clipped || (clipped && !(item.clip == clip))) {
       clipped = item.clipped;
       clip = item.clip;
-      if (clipped) {
-        const SDL_Rect area{static_cast<int>(std::floor(clip.x)), static_cast<int>(std::floor(clip.y)),
-                            static_cast<int>(std::ceil(clip.w)), static_cast<int>(std::ceil(clip.h))};
-        SDL_RenderSetClipRect(renderer_, &area);
-      } else {
-        SDL_RenderSetClipRect(renderer_, nullptr);
-      }
+      setClip();
     }
     switch (item.kind) {
       case DrawItem::Kind::Sprite: DrawSprite(item); break;
@@ -30,7 +52,7 @@ void SdlDrawer::Draw(const DrawList& list) {
       case DrawItem::Kind::Fill: DrawFill(item); break;
     }
   }
-  if (clipped) SDL_RenderSetClipRect(renderer_, nullptr);
+  if (clipped || within != nullptr) SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 void SdlDrawer::DrawSprite(const DrawItem& item) {

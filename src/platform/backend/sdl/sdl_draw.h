@@ -10,7 +10,9 @@ class SdlDrawer {
  public:
   SdlDrawer(SDL_Renderer* renderer, TextCache& text) : renderer_(renderer), text_(text) {}
 
-  void Draw(const DrawList& list);
+  // With `within`, only that part of the design screen is drawn (a frame drawn again where it
+  // changed).
+  void Draw(const DrawList& list, const Rect* within = nullptr);
   // Output pixels per design pixel: labels are set at that size so they stay sharp when the
   // window is larger than the design screen.
   void SetTextScale(float scale) { textScale_ = scale > 0.0f ? scale : 1.0f; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "platform/backend/sdl/safe_area.h"
 #include "platform/backend/sdl/sdl_draw.h"
@@ -40,6 +41,11 @@ class SdlGraphics {
   void DrawPreparedFrame();
   // The next frame is drawn whatever it shows: the target lost its picture (uncovered, reset).
   void ForgetDrawnFrame() { drawn_.Forget(); }
+  // Draws the frames into a texture of the output's size kept from frame to frame, then copies
+  // it to the output: a frame that changed in one place (a blinking arrow) is drawn again only
+  // there. For a window, whose screen keeps no picture from one present to the next. Without a
+  // texture the renderer can draw into, frames are drawn whole.
+  void KeepFrameInTexture() { keepsFrame_ = true; }
 
   // Shades the parts of the screen outside a simulated safe area, as a phone's notch and rounded
   // corners would hide them; none by default.
@@ -63,8 +69,19 @@ class SdlGraphics {
   // What the last drawn frame showed. Pictures are compared by address, so a picture decoded
   // since (which may reuse a freed one's address) makes the next frame count as changed.
   PresentedFrame drawn_;
+  bool anythingDrawn_ = false;  // the first frame asks for its pictures all at once
+  // The part of the design screen the prepared frame changes; nothing: all of it.
+  std::optional<Rect> changedArea_;
+  bool keepsFrame_ = false;
+  TexturePtr frame_;  // the drawn frame, when kept
+  int frameWidth_ = 0;
+  int frameHeight_ = 0;
   Letterbox drawnViewport_;
   uint64_t drawnArrivals_ = 0;
+
+  // Makes the kept frame's texture fit the output; false when there is none to draw into. Sets
+  // `fresh` when the texture holds no frame yet.
+  bool FitFrameTexture(bool& fresh);
 };
 
 // A 750 x 1334 software surface with its own renderer: frames without a display.
