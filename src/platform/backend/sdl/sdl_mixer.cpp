@@ -5,7 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/backend/sdl/streamed_voices.h"
 #include "platform/core/log.h"
@@ -21,6 +25,23 @@ bool IsWav(const std::filesystem::path& file) {
   std::string extension = file.extension().string();
   std::transform(extension.begin(), extension.end(), extension.begin(), [](unsigned char c) { return std::tolower(c); });
   return extension == ".wav";
+}
+
+// Whether this machine plainly has nothing to play sound on: no ALSA card, no OSS device and no
+// sound server to talk to. Trying the real drivers first there costs the first frame about 100 ms
+// (SDL waits for its device watcher when it gives up), so the silent output is taken at once.
+bool PlainlyNoSoundOutput() {
+  if (std::getenv("SDL_AUDIODRIVER") != nullptr || std::getenv("PULSE_SERVER") != nullptr) return false;
+  std::error_code ec;
+  std::ifstream cards("/proc/asound/cards");
+  std::string first;
+  if (cards && std::getline(cards, first) && first.find("no soundcards") == std::string::npos) return false;
+  if (std::filesystem::exists("/dev/dsp", ec)) return false;
+  std::vector<std::filesystem::path> sockets = {"/run/pulse/native"};
+  if (const char* runtime = std::getenv("XDG_RUNTIME_DIR")) {
+    for (const char* name : {"pulse/native", "pipewire-0"}) sockets.push_back(std::filesystem::path(runtime) / name);
+  }
+  return std::none_of(sockets.begin(), sockets.end(), [&](const auto& socket) { return std::filesystem::exists(socket, ec); });
 }
 
 bool OpenAudio() {
@@ -50,6 +71,14 @@ void SdlMixer::StartStreams() {
 }
 
 bool SdlMixer::Open() {
+  if (PlainlyNoSoundOutput()) {
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    if (OpenAudio()) {
+      output_ = "dummy";
+      LogInfo("sound: no sound card or sound server on this machine; the game runs silent");
+      return true;
+    }
+  }
   if (OpenAudio()) {
     const char* driver = SDL_GetCurrentAudioDriver();
     output_ = driver != nullptr && std::string_view(driver) == "dummy" ? "dummy" : "device";
