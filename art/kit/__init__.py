@@ -107,3 +107,38 @@ from .things.implements import eraser, rag, scraper, tin
 from .things.photos import family_photo, photo_strip
 from .things.symbols import SHAPES, symbol
 from .outdoor.landscape import dark_foot, fog, graded_sky, hill, road, sun_rising, town
+
+# Floor 02 (the first floor): a viewpoint in metres, the corridor's shutter, cupboards, locker,
+# stalls, washbasins, vents, doors on side walls, stair flights and the glass entrance; its
+# things (bolts, chains and padlock, cleaning things, the extinguisher, fire, the rods, the
+# letter ring, the panel keys, the letter, the restroom sign, stains).
+from .viewpoint import Viewpoint
+from .room.corridor_shutters import corridor_shutter, shutter_frame
+from .room.cupboards import cupboard, cupboard_doors, cupboard_handle, keypad
+from .room.elevator_fronts import call_panel, elevator_front
+from .room.entrances import entrance_chain, glass_entrance, night_outside
+from .room.flights import flight_down, flight_toward, railing
+from .room.insides import hollow, inside_back, opening_clip
+from .room.lockers import locker, locker_latch, locker_opening
+from .room.stalls import cistern, stall_front, toilet_bowl
+from .room.tile_grids import tile_grid
+from .room.vents import vent_duct, vent_grille
+from .room.wall_doors import door_knob, wall_door
+from .room.washbasins import basin, cross_head, mirror, sink_pipes, wall_tap, water_stream
+from .things.bolts import bolt, bolt_hole
+from .things.candles import candle
+from .things.chains import chain, padlock
+from .things.cleaning import bucket, wire_hanger
+from .things.extinguishers import extinguisher
+from .things.fire import charred_wood, fire_glow, flames, smoke, sparks
+from .things.knobs import loose_knob
+from .things.letters import crayon_heart, envelope, letter_sheet
+from .things.panel_keys import panel_key
+from .things.rings import letter_ring
+from .things.rods import hook_rod, telescopic_rod
+from .things.signs import bracket, restroom_sign
+from .things.stains import blood_pool, washed_patch
+
+# The first floor's things to carry that the views do not show in place: the doorknob and the
+# candle stub with metal in its wax (kit.items.floor02 draws the items from kit.things.household).
+from .things.household import candle_stub, doorknob

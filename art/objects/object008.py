@@ -1,4 +1,5 @@
-"""The four-handed clock, its face shut, every hand upright (hidden once it opens)."""
+"""The four-handed clock, its face shut, its hands apart where the puzzle starts them (hidden
+once it opens)."""
 from kit.views.bg_game01_02 import FINISH, scene
 
 AT = (440, 130)

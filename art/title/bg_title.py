@@ -1,9 +1,8 @@
 """The title screen: the hospital far off on its rise at night, seen through the chained gate
 of its grounds. The sky is left quiet at the top for the title; the foreground below the gate's
 top rail is dark for the buttons, and the foot of the picture darker still for the footer."""
-from kit import (INK, SCREEN, SODIUM_LIGHT, TUBE_LIGHT, bare_tree, blur, film, glow, group,
-                 iron_fence, linear, moon, night_sky, path, polygon, rect, rng,
-                 street_lamp)
+from kit import (INK, SCREEN, SODIUM_LIGHT, TUBE_LIGHT, bare_tree, blur, film, group, iron_fence,
+                 linear, moon, night_sky, path, polygon, rect, rng, street_lamp)
 
 SIZE = SCREEN
 HORIZON = 720           # the rise the hospital stands on meets the sky

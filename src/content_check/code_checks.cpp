@@ -101,6 +101,13 @@ std::string SoundEffectFolder() {
 }
 
 void CheckCodeReferences(CheckContext& ctx) {
+  for (const std::string& name : ctx.code.templates) {
+    if (ctx.content.TemplateRoot(name)) {
+      ctx.uses.templates.insert("Templates/" + name);
+    } else {
+      ctx.report.Problem("Templates/" + name + ".json", name, "no template; the code builds it");
+    }
+  }
   const ContentTables& tables = ctx.content.tables;
   NeedCodeRows(ctx, Family::Item, ctx.code.items);
   NeedCodeRows(ctx, Family::Object, ctx.code.objects);

@@ -36,6 +36,8 @@ struct CodeNames {
   // Names under Audio/SE and Audio/BGM.
   std::set<std::string> soundEffects;
   std::set<std::string> music;
+  // Templates the code builds by name ("NoticeDialog").
+  std::set<std::string> templates;
   // Animation clips the code plays by name ("CurtainClosure").
   std::set<std::string> animations;
   // The atlases the controller takes view objects, inventory icons and story pictures from.

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
-#include <system_error>
+
+#include "platform/resources/json_resources.h"
 
 namespace velmora::content_check {
 namespace {
@@ -27,6 +28,11 @@ FileNode ReadNode(const nlohmann::json& j, const std::string& parentPath) {
     for (const nlohmann::json& component : j["components"]) {
       if (!component.is_object() || !component.contains("type") || !component["type"].is_string()) continue;
       node.components.push_back({component["type"].get<std::string>(), component});
+      for (const auto& [field, value] : component.items()) {
+        if (field.ends_with("Template") && value.is_string() && !value.get<std::string>().empty()) {
+          node.componentTemplates.push_back(TemplateResource(value.get<std::string>()));
+        }
+      }
     }
   }
   if (j.contains("children") && j["children"].is_array()) {
@@ -35,25 +41,6 @@ FileNode ReadNode(const nlohmann::json& j, const std::string& parentPath) {
     }
   }
   return node;
-}
-
-// The .json files under `folder` of `root` as resource names, sorted.
-std::vector<std::string> JsonResources(const fs::path& root, std::string_view folder, bool recursive) {
-  std::vector<std::string> names;
-  std::error_code ec;
-  const fs::path base = root / folder;
-  if (!fs::is_directory(base, ec)) return names;
-  const auto add = [&](const fs::directory_entry& entry) {
-    if (!entry.is_regular_file(ec) || entry.path().extension() != ".json") return;
-    names.push_back(entry.path().lexically_relative(root).replace_extension().generic_string());
-  };
-  if (recursive) {
-    for (const auto& entry : fs::recursive_directory_iterator(base, ec)) add(entry);
-  } else {
-    for (const auto& entry : fs::directory_iterator(base, ec)) add(entry);
-  }
-  std::sort(names.begin(), names.end());
-  return names;
 }
 
 ContentFile ReadFile(const fs::path& root, const std::string& resource, bool scene) {
@@ -103,9 +90,9 @@ const FileComponent* FileNode::Component(std::string_view type) const {
 
 std::vector<ContentFile> ReadContentFiles(const fs::path& root) {
   std::vector<ContentFile> files;
-  for (const std::string& resource : JsonResources(root, "Templates", true))
+  for (const std::string& resource : platform::JsonResourcesUnder(root, "Templates", true))
     files.push_back(ReadFile(root, resource, false));
-  for (const std::string& resource : JsonResources(root, "Scenes", false))
+  for (const std::string& resource : platform::JsonResourcesUnder(root, "Scenes", false))
     files.push_back(ReadFile(root, resource, true));
   return files;
 }

@@ -22,6 +22,9 @@ struct FileNode {
   std::string name;
   std::string path;            // names as written from the file's root, "bg_game01_01/EventArea/Door"
   std::string nestedTemplate;  // "Templates/ui/Curtain" for a node that builds another template
+  // Templates its components build while the game runs, named by a field "...Template"
+  // ("buttonTemplate": "HintEntry" gives "Templates/HintEntry").
+  std::vector<std::string> componentTemplates;
   std::vector<FileComponent> components;
   std::vector<FileNode> children;
 

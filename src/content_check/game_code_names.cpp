@@ -7,6 +7,8 @@
 #include "content_check/code_names.h"
 #include "controller/keyevents/key_event_dispatcher.h"
 #include "controller/room_entry_messages.h"
+#include "frontend/notice_dialog.h"
+#include "gimmicks/gimmick_catalogue.h"
 #include "data/ids/action_event.h"
 #include "data/ids/key_event.h"
 #include "hints_story/ending_choice.h"
@@ -72,6 +74,7 @@ CodeNames MakeGameCodeNames() {
   code.animations = {"CurtainOpen", "CurtainClosure"};
   // The scene gives the controller these atlases (docs/game/README.md, "Pictures").
   code.objectAtlas = "Sprite/objects";
+  code.templates = {NoticeDialog::kTemplate};
   code.itemAtlas = "Sprite/items";
   code.backgroundAtlas = "Sprite/backgrounds";
   code.pictures = {
@@ -80,6 +83,12 @@ CodeNames MakeGameCodeNames() {
       {"Sprite/parts", "bt_sound_on", "the sound buttons while the sound is on"},
       {"Sprite/parts", "bt_sound_off", "the sound buttons while the sound is off"},
   };
+  // The faces a puzzle's parts turn through: the screen's template shows only the first.
+  for (const DialGimmick* dial : {&kGimmick001, &kGimmick009, &kGimmick011, &kGimmick013, &kGimmick015}) {
+    for (const std::string& face : dial->states) {
+      code.pictures.push_back({"Sprite/gimmicks", face, "the parts of " + GimmickId(dial->number) + " as they turn"});
+    }
+  }
   const std::string endingBackground(kEndingStoryBackground);
   code.stories = {
       {"story001", {"bg_opening"}},

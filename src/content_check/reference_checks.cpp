@@ -92,6 +92,12 @@ void CheckContentReferences(CheckContext& ctx) {
       CheckAnimator(ctx, file, node, animatedClips);
       CheckSoundSource(ctx, file, node);
       if (!node.nestedTemplate.empty()) ctx.uses.templates.insert(node.nestedTemplate);
+      for (const std::string& built : node.componentTemplates) {
+        ctx.uses.templates.insert(built);
+        if (!ctx.content.TemplateRoot(built.substr(std::string_view("Templates/").size()))) {
+          ctx.report.Problem(file.file, node.path, "no template \"" + built + "\": a component builds it");
+        }
+      }
     });
   }
   for (const std::string& clip : ctx.code.animations) {

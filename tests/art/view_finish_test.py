@@ -74,7 +74,7 @@ def background() -> kit.Picture:
 
 
 def worst_difference(crop, whole, region) -> int:
-    (w, h, crop_px), (bw, _, bg_px) = crop, whole
+    (w, _, crop_px), (bw, _, bg_px) = crop, whole
     x0, y0, x1, y1 = region
     return max(max(abs(a - b) for a, b in zip(crop_px[y * w + x][:3],
                                                bg_px[(y + AT[1]) * bw + x + AT[0]][:3]))

@@ -1,4 +1,5 @@
 #include <SDL_ttf.h>
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include "platform/backend/sdl/font_locator.h"
@@ -71,6 +72,18 @@ TEST_F(TextTest, WrappedTextGrowsDownAndAlignsInItsBox) {
   SurfacePtr left = RasterizeText(*fonts, "key", style);
   EXPECT_GT(InkColumns(right.get()).second, 380);
   EXPECT_LT(InkColumns(left.get()).first, 20);
+}
+
+TEST_F(TextTest, TheLastLineKeepsItsDescenders) {
+  ASSERT_TRUE(fonts);
+  TTF_Font* font = fonts->AtSize(28);
+  ASSERT_NE(font, nullptr);
+  const TextStyle style{28, 0.0f, TextAlignment::Left, 1.25f};
+  const SurfacePtr line(TTF_RenderUTF8_Blended(font, "gypsy", SDL_Color{255, 255, 255, 255}));
+  const SurfacePtr text = RasterizeText(*fonts, "Tick.\ngypsy", style);
+  ASSERT_TRUE(line && text);
+  const int lineHeight = static_cast<int>(std::lround(TTF_FontLineSkip(font) * 1.25f));
+  EXPECT_GE(text->h, lineHeight + line->h) << "the tails of g, y and p are cut off under the last line";
 }
 
 TEST_F(TextTest, CacheDrawsAnUnchangedLabelOnceAndForgetsUnusedOnes) {

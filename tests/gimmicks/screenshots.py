@@ -156,11 +156,11 @@ def script(number: int, out: Path, language: str, solve: bool) -> str:
              "expect inactive Canvas/StoryDialog"]
     lines += ["tap Canvas/CloseButton"] * 4
     lines += ["seconds 0.5", f"tap {x:g} {y:g}", "frames 3",
-             f"expect active Canvas/PopupDialog3", f"screenshot {out}/{name}_unsolved_{language}.png"]
+             "expect active Canvas/PopupDialog3", f"screenshot {out}/{name}_unsolved_{language}.png"]
     if solve:
         lines += taps(number)
         lines += ["frames 1", f"screenshot {out}/{name}_solved_{language}.png", "seconds 1.2",
-                  f"expect inactive Canvas/PopupDialog3", f"screenshot {out}/{name}_unlocked_{language}.png"]
+                  "expect inactive Canvas/PopupDialog3", f"screenshot {out}/{name}_unlocked_{language}.png"]
     return "\n".join(lines) + "\n"
 
 

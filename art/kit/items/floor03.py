@@ -9,15 +9,14 @@ them.
 """
 from __future__ import annotations
 
-import math
 
 from ..filters import blur
 from ..glyphs import stroke_text
 from ..noise import rng
-from ..palette import BRASS, CHROME, INK, PAPER, SIGNAL, SODIUM_LIGHT, STEEL, tone
+from ..palette import CHROME, INK, PAPER, SIGNAL, SODIUM_LIGHT, STEEL, tone
 from ..pictograms import pictogram
 from ..style import TOP_LEFT, form, ink
-from ..svg import Picture, circle, ellipse, group, line, path, polygon, rect, rotate
+from ..svg import Picture, circle, ellipse, group, line, path, rect, rotate
 from ..things.capsules import brass_capsule
 from ..things.coins import coin
 from ..things.hearts import CARVED, heart_model, heart_silhouette

@@ -69,7 +69,7 @@ def block(pic: Picture, space: Space, x: tuple[float, float], h: tuple[float, fl
     if "top" in faces:
         out.add(polygon(faces["top"], fill=tone.light if top is None else str(top),
                         **ink(line)))
-    (fx, fy), (gx, gy) = faces["front"][0], faces["front"][2]
+    fx, gx = faces["front"][0][0], faces["front"][2][0]
     out.add(form(pic, polygon(faces["front"]), tone, light=light,
                  shadow=max(3, (gx - fx) * 0.03), highlight=2, line=line))
     return Block(out, faces, space, x, h, z)

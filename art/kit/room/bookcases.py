@@ -7,7 +7,7 @@ from ..noise import rng
 from ..palette import INK, Tone
 from ..perspective import SideWall
 from ..style import LINE, LINE_FINE, TOP_LEFT, form, ink
-from ..svg import El, Picture, group, line, polygon, rect
+from ..svg import El, Picture, group, polygon, rect
 from ..things.books import BINDINGS, book_row
 
 

@@ -7,9 +7,9 @@ import math
 
 from ..filters import blur
 from ..noise import rng
-from ..paint import linear, radial
-from ..palette import CHROME, INK, STEEL, Tone, tone
-from ..style import LINE, LINE_FINE, TOP_LEFT, form, ink
+from ..paint import radial
+from ..palette import CHROME, STEEL, Tone, tone
+from ..style import LINE, TOP_LEFT, form, ink
 from ..svg import El, Picture, circle, ellipse, group, line, path, rect, url
 
 XRAYS = ("chest", "hand", "skull", "pelvis", "knee", "spine")

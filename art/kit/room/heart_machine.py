@@ -6,8 +6,8 @@ from __future__ import annotations
 from ..filters import blur
 from ..paint import linear
 from ..palette import BRASS, GLASS, INK, SODIUM, SODIUM_LIGHT, STEEL, Tone, mix, tone
-from ..style import LINE, LINE_FINE, TOP_LEFT, form, ink
-from ..svg import El, Picture, circle, ellipse, group, line, path, polygon, rect
+from ..style import LINE, TOP_LEFT, form, ink
+from ..svg import El, Picture, circle, ellipse, group, line, path, rect
 from .dial_locks import dial_lock
 
 MACHINE_STEEL = tone(mix(STEEL.base, "#4f5a5c", 0.4))

@@ -3,7 +3,7 @@ from __future__ import annotations
 
 from ..filters import blur
 from ..palette import BRASS, INK, LAMP_LIGHT, Tone, tone
-from ..style import LINE, LINE_FINE, TOP_LEFT, form, ink
+from ..style import LINE, TOP_LEFT, form, ink
 from ..svg import El, Picture, ellipse, group, path, rect
 
 SHADE = tone("#c9b8a2")

@@ -5,9 +5,9 @@ from __future__ import annotations
 
 from ..filters import blur
 from ..glyphs import segment_digits, segment_width, stroke_text
-from ..paint import linear, radial
+from ..paint import radial
 from ..palette import CHROME, INK, SIGNAL, STEEL, Tone, tone
-from ..style import LINE, LINE_FINE, TOP_LEFT, form, ink
+from ..style import LINE, TOP_LEFT, form, ink
 from ..svg import El, Picture, circle, ellipse, group, line, path, polyline, rect
 from ..pictograms import pictogram
 

@@ -3,7 +3,7 @@ from __future__ import annotations
 
 import math
 
-from ..palette import BRASS, INK, Tone, tone
+from ..palette import BRASS, tone
 from ..style import LINE_FINE, form, ink
 from ..svg import El, Picture, circle, group, line, path
 

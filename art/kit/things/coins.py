@@ -4,7 +4,7 @@ from __future__ import annotations
 
 import math
 
-from ..palette import BRASS, INK, Tone
+from ..palette import BRASS, Tone
 from ..style import LINE_FINE, TOP_LEFT, form, ink
 from ..svg import El, Picture, circle, ellipse, group, path
 

@@ -55,11 +55,12 @@ def lit(x: float, y: float):
 
 
 def hands(face_r: float) -> list[ClockHand]:
-    """The clock's four hands as the puzzle starts them, all upright: the black one shortest
-    and widest beneath, the red one longest and thinnest on top, so every colour shows."""
-    return [ClockHand(0, length, face_r * width, colour) for length, width, colour in
-            ((0.47, 0.22, floor01.HAND_BLACK), (0.64, 0.18, floor01.HAND_GREEN),
-             (0.8, 0.145, floor01.HAND_BLUE), (0.94, 0.11, floor01.HAND_RED))]
+    """The clock's four hands where the puzzle starts them (DESIGN.md section 7): red right,
+    blue up, green down-left, black down-right; four lengths, the black one shortest and widest
+    beneath, the red one longest and thinnest on top."""
+    return [ClockHand(angle, length, face_r * width, colour) for angle, length, width, colour in
+            ((135, 0.47, 0.22, floor01.HAND_BLACK), (225, 0.64, 0.18, floor01.HAND_GREEN),
+             (0, 0.8, 0.145, floor01.HAND_BLUE), (90, 0.94, 0.11, floor01.HAND_RED))]
 
 
 def room(pic: Picture):

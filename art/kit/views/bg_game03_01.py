@@ -11,7 +11,7 @@ from __future__ import annotations
 from ..filters import blur
 from ..finish import ViewFinish
 from ..light import Light
-from ..palette import BRASS, CHROME, INK, SLATE, STEEL, mix, tone
+from ..palette import BRASS, CHROME, INK, STEEL, tone
 from ..room.lamps import tube_light
 from ..room.shell import room_shell
 from ..room.rolling_shutters import rolling_shutter, shutter_opening

@@ -14,7 +14,7 @@ from ..filters import blur
 from ..finish import ViewFinish
 from ..light import Light
 from ..noise import rng
-from ..palette import BRASS, CHROME, INK, PAPER, SHEET, mix, tone
+from ..palette import BRASS, CHROME, INK, PAPER, mix, tone
 from ..perspective import Perspective
 from ..room.boards import boarded_floor
 from ..room.cabinets import drawer_front, drawer_open

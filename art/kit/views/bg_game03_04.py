@@ -11,7 +11,7 @@ from __future__ import annotations
 from ..filters import blur
 from ..finish import ViewFinish
 from ..light import Light
-from ..palette import BRASS, CHROME, INK, PAPER, mix, tone
+from ..palette import BRASS, INK, PAPER, tone
 from ..perspective import Perspective
 from ..room.boards import boarded_floor
 from ..room.bookcases import bookcase, bookcase_boards, bookcase_swung
@@ -20,7 +20,7 @@ from ..room.shell import room_shell
 from ..room.blocks import block
 from ..space import Space
 from ..style import LINE, LINE_FINE, form, ink
-from ..svg import El, Picture, ellipse, group, line, path, polygon, rect, url
+from ..svg import El, Picture, ellipse, group, path, polygon, rect, url
 from ..things.books import book_pile, bookmark, spine
 from . import floor03
 

@@ -10,7 +10,7 @@ from __future__ import annotations
 from ..finish import ViewFinish
 from ..light import Light
 from ..noise import blob, rng
-from ..palette import BRASS, INK, PAPER, SIGNAL, mix, tone
+from ..palette import PAPER, SIGNAL, tone
 from ..perspective import Perspective
 from ..room.boards import boarded_floor
 from ..room.safes import column_safe, safe_inside
@@ -18,8 +18,8 @@ from ..room.shell import room_shell
 from ..room.blocks import block
 from ..room.table_lamps import table_lamp
 from ..space import Space
-from ..style import LINE_FINE, form, ink
-from ..svg import Picture, circle, group, line, path, polygon, rect
+from ..style import form, ink
+from ..svg import Picture, circle, group, path, polygon, rect
 from ..things.hearts import heart_model
 from ..things.keys import key
 from ..things.notes import note, scrawl

@@ -13,7 +13,7 @@ from ..finish import ViewFinish
 from ..glyphs import stroke_text
 from ..light import Light
 from ..paint import linear
-from ..palette import CHROME, INK, STEEL, tone
+from ..palette import INK, STEEL, tone
 from ..room.film_viewers import XRAYS, film_viewer, viewer_screen
 from ..sizes import VIEW
 from ..style import LINE, LINE_FINE, form, ink

@@ -14,10 +14,10 @@ from ..finish import ViewFinish
 from ..light import Light
 from ..noise import blob, rng
 from ..paint import linear
-from ..palette import CHROME, ENAMEL, GLASS, INK, PAPER, STEEL, tone
+from ..palette import CHROME, ENAMEL, INK, PAPER, tone
 from ..sizes import CLOSEUP
 from ..style import LINE, LINE_FINE, form, ink
-from ..svg import El, Picture, circle, ellipse, group, line, path, rect
+from ..svg import El, Picture, ellipse, group, path, rect
 from ..things.glassware import bottle, jar
 from ..things.medical import fuse, penlight
 from ..ui.frames import closeup_frame

@@ -13,10 +13,10 @@ from ..finish import ViewFinish
 from ..glyphs import stroke_text
 from ..light import Light
 from ..paint import linear
-from ..palette import INK, STEEL, tone
+from ..palette import INK, tone
 from ..room.film_viewers import XRAYS, film_viewer
 from ..sizes import CLOSEUP
-from ..style import LINE_FINE, form, ink
+from ..style import LINE_FINE, form
 from ..svg import El, Picture, group, line, rect
 from ..pictograms import pictogram
 from ..ui.frames import closeup_frame

@@ -13,7 +13,7 @@ from ..finish import ViewFinish
 from ..glyphs import stroke_text
 from ..light import Light
 from ..paint import linear, radial
-from ..palette import BRASS, CHROME, ENAMEL, INK, SIGNAL, tone
+from ..palette import BRASS, CHROME, ENAMEL, INK, SIGNAL
 from ..room.readers import LAMP_GREEN
 from ..sizes import CLOSEUP
 from ..style import LINE, LINE_FINE, form, ink

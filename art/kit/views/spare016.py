@@ -8,11 +8,10 @@ from __future__ import annotations
 from ..finish import ViewFinish
 from ..glyphs import stroke_text
 from ..light import Light
-from ..paint import linear
-from ..palette import INK, PAPER, mix, tone
+from ..palette import PAPER, mix, tone
 from ..sizes import CLOSEUP
-from ..style import LINE_FINE, form, ink
-from ..svg import Picture, circle, group, line, path, rect
+from ..style import form
+from ..svg import Picture, group, line, path, rect
 from ..things.beads import bead_centres, bead_string
 from ..ui.frames import closeup_frame
 from . import floor03

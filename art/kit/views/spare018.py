@@ -15,7 +15,7 @@ from ..finish import ViewFinish
 from ..light import Light
 from ..noise import crack, rng
 from ..paint import linear
-from ..palette import INK, MOON_LIGHT, tone
+from ..palette import MOON_LIGHT, tone
 from ..sizes import CLOSEUP
 from ..style import LINE, LINE_FINE, form, ink
 from ..svg import El, Picture, circle, group, line, polygon, polyline, rect, url

@@ -9,7 +9,6 @@ from __future__ import annotations
 
 from ..finish import ViewFinish
 from ..light import Light
-from ..paint import linear
 from ..palette import BRASS, INK
 from ..sizes import CLOSEUP
 from ..style import LINE, LINE_FINE, form, ink

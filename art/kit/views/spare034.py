@@ -12,11 +12,11 @@ from ..finish import ViewFinish
 from ..glyphs import stroke_text
 from ..light import Light
 from ..paint import linear
-from ..palette import CHROME, INK, PAPER, tone
+from ..palette import CHROME, INK, tone
 from ..room.theatre import bp_monitor, bp_socket, cuff_hose
 from ..sizes import CLOSEUP
 from ..style import LINE, LINE_FINE, form, ink
-from ..svg import Picture, circle, group, line, path, rect
+from ..svg import Picture, group, line, path, rect
 from ..things.medical import mannequin_arm
 from ..things.tags import tag
 from ..ui.frames import closeup_frame

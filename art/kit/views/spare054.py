@@ -9,10 +9,10 @@ heart; the switch "stop" / "run". The background: all empty, the switch at run.
 """
 from __future__ import annotations
 
-from ..filters import blur, glow
+from ..filters import blur
 from ..finish import ViewFinish
 from ..light import Light
-from ..paint import linear, radial
+from ..paint import linear
 from ..palette import BRASS, CHROME, GLASS, INK, SODIUM, SODIUM_LIGHT
 from ..room.heart_machine import MACHINE_STEEL, heart_cradle
 from ..sizes import CLOSEUP

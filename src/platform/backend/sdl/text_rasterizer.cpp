@@ -44,7 +44,12 @@ SurfacePtr RasterizeText(FontSet& fonts, std::string_view text, const TextStyle&
     rendered.push_back(std::move(surface));
   }
   const int width = std::max(1, style.boxWidth > 0.0f ? static_cast<int>(std::ceil(style.boxWidth)) : widest);
-  const int height = std::max(1, lineHeight * (static_cast<int>(lines.size()) - 1) + glyphHeight);
+  // Glyphs may reach below the font's declared descent (SDL_ttf then renders a taller line):
+  // the picture is as tall as the lowest rendered line, so no descender is cut off.
+  int height = std::max(1, lineHeight * (static_cast<int>(lines.size()) - 1) + glyphHeight);
+  for (size_t i = 0; i < rendered.size(); ++i) {
+    if (rendered[i]) height = std::max(height, static_cast<int>(i) * lineHeight + rendered[i]->h);
+  }
   SurfacePtr out = MakeRgbaSurface(width, height);
   if (!out) return nullptr;
   SDL_FillRect(out.get(), nullptr, 0);

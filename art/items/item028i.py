@@ -1,0 +1,9 @@
+"""The inventory icon of the letter ring."""
+from kit import ICON, LINE_FINE
+from kit.items.floor02 import ITEMS
+
+SIZE = ICON
+
+
+def draw(pic):
+    pic.add(ITEMS["item028"](pic, 6, 6, 84, LINE_FINE, detail=False))
