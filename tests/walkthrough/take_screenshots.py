@@ -20,8 +20,8 @@ import sys
 import tempfile
 from pathlib import Path
 
-from walkthrough import (LANGUAGES, Player, Step, WalkthroughError, load_step, parse_step, read_route,
-                         read_steps_table)
+from walkthrough import (LANGUAGES, PicturesMissing, Player, Step, WalkthroughError, load_step, parse_step,
+                         read_route, read_steps_table)
 
 HERE = Path(__file__).resolve().parent
 
@@ -88,7 +88,7 @@ def main() -> int:
                             print("\n".join(problems), file=sys.stderr)
                             return 1
                 print(f"{route.stem} ({lang}): " + ", ".join(f"{lang}_{name}.png" for name in names))
-    except WalkthroughError as error:
+    except (WalkthroughError, PicturesMissing) as error:
         print(error, file=sys.stderr)
         return 1
     if args.every_screen:

@@ -2,12 +2,16 @@
 failed line through would pass every route."""
 from __future__ import annotations
 
+import contextlib
+import dataclasses
+import io
 import tempfile
 import unittest
 from pathlib import Path
 
-from walkthrough import (WalkthroughError, check_save, continue_lines, hint_expectations, output_problems,
-                         parse_step, read_route, read_steps_table, script_lines)
+from run_walkthrough import play_shared
+from walkthrough import (PicturesMissing, WalkthroughError, check_save, continue_lines, hint_expectations,
+                         missing_pictures, output_problems, parse_step, read_route, read_steps_table, script_lines)
 
 WALKTHROUGH = Path(__file__).resolve().parents[2] / "docs" / "WALKTHROUGH.md"
 
@@ -142,6 +146,61 @@ class ProgramRun(unittest.TestCase):
         self.assertEqual(cells, ["expect sprite Canvas/HeaderArea/Inventory/Content/Cell00/Image item009i",
                                  "expect sprite Canvas/HeaderArea/Inventory/Content/Cell01/Image item003i",
                                  "expect sprite Canvas/HeaderArea/Inventory/Content/Cell02/Image"])
+
+
+    def test_pictures_not_drawn_yet_are_named_once(self):
+        output = ('[warning] sprite atlas Sprite/objects has no sprite "object038"\n[error] Templates/x.json: node "x": '
+                  'sprite "Sprite/objects#object038" not found; nothing is drawn there\n'
+                  '[warning] sprite atlas Sprite/popups has no sprite "spare011"\n')
+        self.assertEqual(missing_pictures(output), ["object038", "spare011"])
+        self.assertEqual(missing_pictures("[info] fine\n"), [])
+
+
+@dataclasses.dataclass
+class FakePlayer:
+    """Plays a step by writing its name into the data folder's log of played steps."""
+    user: Path
+    fail: str = ""
+    blocked: str = ""
+    log: list = dataclasses.field(default_factory=list)
+
+    def play(self, step):
+        if step.name == self.blocked:
+            raise PicturesMissing(step.name, ["object038"])
+        self.log.append(f"--- {step.name}\n")
+        with open(self.user / "played.txt", "a", encoding="utf-8") as played:
+            played.write(step.name + "\n")
+        return [f"{step.name}: wrong"] if step.name == self.fail else []
+
+
+class SharedRoutes(unittest.TestCase):
+    ROUTES = {"short": "a b", "best": "a b c d", "middle": "a b c e", "bad": "a b f"}
+
+    def play(self, **player):
+        routes = {name: [parse_step(step, "") for step in steps.split()] for name, steps in self.ROUTES.items()}
+        outcome = {}
+        with tempfile.TemporaryDirectory() as name, contextlib.redirect_stdout(io.StringIO()), \
+                contextlib.redirect_stderr(io.StringIO()):
+            trunk = Path(name) / "trunk"
+            trunk.mkdir()
+            play_shared(routes, 0, FakePlayer(trunk, **player), outcome)
+            played = sorted((folder / "played.txt").read_text(encoding="utf-8").split()
+                            for folder in Path(name).iterdir() if (folder / "played.txt").is_file())
+        return outcome, played
+
+    def test_common_steps_are_played_once_and_each_branch_continues_their_data_folder(self):
+        outcome, played = self.play()
+        self.assertEqual(outcome, dict.fromkeys(self.ROUTES, "ok"))
+        # The trunk's folder holds the shared steps; each branch's copy holds them and its own.
+        self.assertEqual(played, [["a", "b"], ["a", "b", "c"], ["a", "b", "c", "d"], ["a", "b", "c", "e"],
+                                  ["a", "b", "f"]])
+
+    def test_a_failed_or_blocked_step_stops_only_the_routes_through_it(self):
+        outcome, _ = self.play(fail="c")
+        self.assertEqual(outcome, {"short": "ok", "best": "failed", "middle": "failed", "bad": "ok"})
+        outcome, _ = self.play(blocked="f")
+        self.assertEqual(outcome["bad"], "blocked: f: blocked by pictures not drawn yet: object038")
+        self.assertEqual(outcome["best"], "ok")
 
 
 if __name__ == "__main__":

@@ -15,6 +15,8 @@ LANGUAGES = ("en", "ja")
 # Log levels that fail a step: a clean play writes neither.
 FAILING_LOG = ("[warning]", "[error]")
 SCRIPT_LINE = re.compile(r"^script line (\d+): (.*)$")
+# A picture the content names but nobody has drawn yet: the play is blocked there, not wrong.
+MISSING_PICTURE = re.compile(r'has no sprite "([^"]+)"')
 CELLS = 20
 # What a `#> KIND VALUE` line of a step may say.
 CHECK_KINDS = {"hint", "flag", "no-flag", "items", "view", "shot"}
@@ -36,6 +38,15 @@ class Step:
 
 class WalkthroughError(Exception):
     pass
+
+
+class PicturesMissing(Exception):
+    """The step met pictures not drawn yet: what it checks cannot be seen, so the route stops
+    there without passing or failing."""
+
+    def __init__(self, step: str, pictures: list[str]):
+        super().__init__(f"{step}: blocked by pictures not drawn yet: {', '.join(pictures)}")
+        self.pictures = pictures
 
 
 def read_route(route: Path, including: tuple[Path, ...] = ()) -> list[str]:
@@ -211,6 +222,11 @@ def run_program(velmora: Path, content: Path, user: Path, lang: str, script: Pat
     return result.returncode, result.stdout + result.stderr
 
 
+def missing_pictures(output: str) -> list[str]:
+    """The pictures the program looked for and did not find, each once, in the order met."""
+    return list(dict.fromkeys(MISSING_PICTURE.findall(output)))
+
+
 def output_problems(step: Step, output: str, code: int, prologue: int) -> list[str]:
     """What the program's run says went wrong, with its script lines turned into the step's."""
     problems = []
@@ -245,6 +261,9 @@ class Player:
         script.write_text("\n".join(prologue + script_lines(step, self.lang, shot_prefix)) + "\n", encoding="utf-8")
         code, output = run_program(self.velmora, self.content, self.user, self.lang, script)
         self.log.append(f"--- {step.name} ({self.lang})\n{output}")
+        missing = missing_pictures(output)
+        if missing:
+            raise PicturesMissing(step.name, missing)
         problems = output_problems(step, output, code, len(prologue))
         if problems:
             return problems
