@@ -126,19 +126,15 @@ from .room.vents import vent_duct, vent_grille
 from .room.wall_doors import door_knob, wall_door
 from .room.washbasins import basin, cross_head, mirror, sink_pipes, wall_tap, water_stream
 from .things.bolts import bolt, bolt_hole
-from .things.candles import candle
+from .things.candles import candle_stub
 from .things.chains import chain, padlock
-from .things.cleaning import bucket, wire_hanger
+from .things.cleaning import bucket, hanger_crown, wire_hanger
 from .things.extinguishers import extinguisher
 from .things.fire import charred_wood, fire_glow, flames, smoke, sparks
-from .things.knobs import loose_knob
+from .things.knobs import doorknob
 from .things.letters import crayon_heart, envelope, letter_sheet
 from .things.panel_keys import panel_key
 from .things.rings import letter_ring
-from .things.rods import hook_rod, telescopic_rod
+from .things.rods import telescopic_rod
 from .things.signs import bracket, restroom_sign
 from .things.stains import blood_pool, washed_patch
-
-# The first floor's things to carry that the views do not show in place: the doorknob and the
-# candle stub with metal in its wax (kit.items.floor02 draws the items from kit.things.household).
-from .things.household import candle_stub, doorknob
