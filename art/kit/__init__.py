@@ -71,7 +71,7 @@ from .pictograms import PICTOGRAMS, pictogram
 from .room.blocks import Block, block
 from .room.boards import board_floor, boarded_floor
 from .room.bookcases import bookcase, bookcase_boards, bookcase_swung
-from .room.dial_locks import dial_lock, escutcheon
+from .room.dial_locks import dial_lock
 from .room.double_doors import double_door, double_door_opening
 from .room.film_viewers import XRAYS, film_viewer, viewer_screen, xray
 from .room.heart_machine import cradle_seat, heart_cradle, heart_machine, machine_parts
