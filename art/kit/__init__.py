@@ -99,7 +99,7 @@ from .room.locks import keyhole_plate, wheel_lock
 from .room.office import banker_lamp, office_bookcase, books, lock_lamp, picture_frame, safe_door, symbol_dial
 from .room.shutters import roller_shutter
 from .room.side_doors import door_plate, side_door, wall_transform
-from .room.solids import Eye, chair, solid, table_solid
+from .room.solids import chair, table_solid
 from .room.stair_flights import Flight, stair_rail, stairs_down
 from .things.barcodes import barcode, barcode_label, uv_code
 from .things.hearts import heart_model, heart_silhouette
