@@ -71,7 +71,7 @@ from .pictograms import PICTOGRAMS, pictogram
 from .room.blocks import Block, block
 from .room.boards import board_floor, boarded_floor
 from .room.bookcases import bookcase, bookcase_boards, bookcase_swung
-from .room.dial_locks import dial_lock, escutcheon
+from .room.dial_locks import dial_lock
 from .room.double_doors import double_door, double_door_opening
 from .room.film_viewers import XRAYS, film_viewer, viewer_screen, xray
 from .room.heart_machine import cradle_seat, heart_cradle, heart_machine, machine_parts
@@ -99,7 +99,7 @@ from .room.locks import keyhole_plate, wheel_lock
 from .room.office import banker_lamp, office_bookcase, books, lock_lamp, picture_frame, safe_door, symbol_dial
 from .room.shutters import roller_shutter
 from .room.side_doors import door_plate, side_door, wall_transform
-from .room.solids import Eye, chair, solid, table_solid
+from .room.solids import chair, table_solid
 from .room.stair_flights import Flight, stair_rail, stairs_down
 from .things.barcodes import barcode, barcode_label, uv_code
 from .things.hearts import heart_model, heart_silhouette
@@ -126,19 +126,15 @@ from .room.vents import vent_duct, vent_grille
 from .room.wall_doors import door_knob, wall_door
 from .room.washbasins import basin, cross_head, mirror, sink_pipes, wall_tap, water_stream
 from .things.bolts import bolt, bolt_hole
-from .things.candles import candle
+from .things.candles import candle_stub
 from .things.chains import chain, padlock
-from .things.cleaning import bucket, wire_hanger
+from .things.cleaning import bucket, hanger_crown, wire_hanger
 from .things.extinguishers import extinguisher
 from .things.fire import charred_wood, fire_glow, flames, smoke, sparks
-from .things.knobs import loose_knob
+from .things.knobs import doorknob
 from .things.letters import crayon_heart, envelope, letter_sheet
 from .things.panel_keys import panel_key
 from .things.rings import letter_ring
-from .things.rods import hook_rod, telescopic_rod
+from .things.rods import telescopic_rod
 from .things.signs import bracket, restroom_sign
 from .things.stains import blood_pool, washed_patch
-
-# The first floor's things to carry that the views do not show in place: the doorknob and the
-# candle stub with metal in its wax (kit.items.floor02 draws the items from kit.things.household).
-from .things.household import candle_stub, doorknob

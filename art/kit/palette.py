@@ -63,6 +63,7 @@ WOOD = tone("#5b4634")          # old doors, shelves, the desk
 RUST = tone("#7a4c31")          # rust and old stains
 CARDBOARD = tone("#8a7456")
 PASTEL = tone("#a99c9f")        # the child's room: pink faded to grey
+RUBBER = tone("#2a2e33", shadow=0.3, light=0.2)   # hoses, grips
 
 # Light colours (for Light and glows; not fills).
 TUBE_LIGHT = "#dcefe3"          # a fluorescent tube's cold green-white

@@ -17,13 +17,14 @@ PICTOGRAMS = ("heart", "tear", "star", "moon", "sun", "up", "down", "left", "rig
 
 
 def pictogram(kind: str, cx: float, cy: float, size: float, fill: str = INK,
-           outline: float | None = None) -> El:
-    """The pictogram `kind` centred on (cx, cy), `size` px across, in `fill`, with an ink
-    outline of that width if given."""
+              outline: float | None = None, outline_colour: str = INK) -> El:
+    """The pictogram `kind` centred on (cx, cy), `size` px across, in `fill`, with an outline
+    of that width if given (a hollow one, `fill="none"`, is drawn by its outline alone, a sun's
+    rays too)."""
     if kind not in PICTOGRAMS:
         raise ValueError(f"a pictogram is one of {PICTOGRAMS}, not {kind!r}")
     s = size / 2
-    stroke = ink(outline) if outline else {}
+    stroke = {**ink(outline), "stroke": outline_colour} if outline else {}
     if kind == "heart":
         d = (PathData().M(cx, cy + s * 0.85)
              .C(cx - s * 1.25, cy - s * 0.05, cx - s * 0.75, cy - s * 0.95, cx, cy - s * 0.45)
@@ -55,8 +56,10 @@ def pictogram(kind: str, cx: float, cy: float, size: float, fill: str = INK,
         for k in range(8):
             a = k * math.pi / 4
             out.add(line(cx + math.cos(a) * s * 0.66, cy + math.sin(a) * s * 0.66,
-                         cx + math.cos(a) * s * 0.98, cy + math.sin(a) * s * 0.98, stroke=fill,
-                         stroke_width=max(1.5, s * 0.16), stroke_linecap="round"))
+                         cx + math.cos(a) * s * 0.98, cy + math.sin(a) * s * 0.98,
+                         stroke=outline_colour if fill == "none" else fill,
+                         stroke_width=(outline or 1.5) if fill == "none" else max(1.5, s * 0.16),
+                         stroke_linecap="round"))
         return out
     if kind == "dot":
         return circle(cx, cy, s * 0.32, fill=fill, **stroke)

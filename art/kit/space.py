@@ -45,6 +45,23 @@ class Space:
         """How far to the side (metres) a point at x_picture lies at z metres off."""
         return (x_picture - self.persp.vanish[0]) * z / FOCAL
 
+    def faces(self, x0: float, x1: float, h0: float, h1: float, z0: float,
+              z1: float) -> dict[str, list[Point]]:
+        """The faces of the box x0..x1, h0..h1, z0..z1 the eye can see, far ones first:
+        "top" or "bottom", "left" or "right" (the side faces), "front" (facing the eye)."""
+        p = self.point
+        out: dict[str, list[Point]] = {}
+        if h1 < self.eye:
+            out["top"] = [p(x0, h1, z1), p(x1, h1, z1), p(x1, h1, z0), p(x0, h1, z0)]
+        elif h0 > self.eye:
+            out["bottom"] = [p(x0, h0, z0), p(x1, h0, z0), p(x1, h0, z1), p(x0, h0, z1)]
+        if x0 > 0:
+            out["left"] = [p(x0, h1, z1), p(x0, h1, z0), p(x0, h0, z0), p(x0, h0, z1)]
+        elif x1 < 0:
+            out["right"] = [p(x1, h1, z0), p(x1, h1, z1), p(x1, h0, z1), p(x1, h0, z0)]
+        out["front"] = [p(x0, h1, z0), p(x1, h1, z0), p(x1, h0, z0), p(x0, h0, z0)]
+        return out
+
     def rect(self, x: float, h: float, z: float, w: float, height: float) -> tuple:
         """The picture rectangle (x, y, w, h) of a frontal face: its left edge x metres to the
         side, its foot h metres up, at z metres off, w metres wide and `height` tall."""

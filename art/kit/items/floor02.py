@@ -13,11 +13,16 @@ import math
 from ..palette import BRASS, CHROME, LIGHT_INK, tone
 from ..style import TOP_LEFT, form, ink
 from ..svg import Picture, circle, group, path, rect, rotate
-from ..things.household import (bucket, candle_stub, doorknob, extinguisher, letter_ring,
-                                telescopic_rod, wire_hanger)
-from ..things.letter_sheets import envelope, letter_sheet
-from ..things.room_keys import tagged_key
+from ..things.candles import candle_stub
+from ..things.cleaning import bucket, wire_hanger
+from ..things.extinguishers import extinguisher
 from ..things.keys import key
+from ..things.knobs import doorknob
+from ..things.letters import envelope, letter_sheet
+from ..things.rings import letter_ring
+from ..things.rods import telescopic_rod
+from ..things.room_keys import tagged_key
+from ..views import floor02
 from .floor01 import _diagonal
 from .floor04 import _panel_key
 
@@ -90,7 +95,7 @@ def item026(pic: Picture, x: float, y: float, s: float, weight: float, detail: b
 
 def item028(pic: Picture, x: float, y: float, s: float, weight: float, detail: bool):
     """The brass ring of a dial lock, stamped with letters."""
-    return letter_ring(pic, x + s / 2, y + s * 0.5, s * 0.46, "LMNOP", light=TOP_LEFT,
+    return letter_ring(pic, x + s / 2, y + s * 0.5, s * 0.46, floor02.RING_LETTERS, light=TOP_LEFT,
                        weight=weight)
 
 

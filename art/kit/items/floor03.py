@@ -13,7 +13,7 @@ from __future__ import annotations
 from ..filters import blur
 from ..glyphs import stroke_text
 from ..noise import rng
-from ..palette import CHROME, INK, PAPER, SIGNAL, SODIUM_LIGHT, STEEL, tone
+from ..palette import CHROME, INK, PAPER, SODIUM_LIGHT, STEEL, tone
 from ..pictograms import pictogram
 from ..style import TOP_LEFT, form, ink
 from ..svg import Picture, circle, ellipse, group, line, path, rect, rotate
@@ -25,6 +25,7 @@ from ..things.medical import WRISTBAND, blood_bag, fuse, mannequin_arm, penlight
 from ..things.room_keys import tagged_key
 from ..things.tags import tag
 from .floor01 import _diagonal
+from .floor04 import _panel_key
 
 RED_TAG = tone("#a3352e")
 BOOK_CLOTH = tone("#6f3a36")
@@ -33,16 +34,7 @@ CRAYON = "#b3312c"
 
 def item019(pic: Picture, x: float, y: float, s: float, weight: float, detail: bool):
     """The first-floor shutter key: a flat steel blade, a red plastic head marked 1F."""
-    kx, ky = x + s * 0.28, y + s * 0.62
-    out = group(key(pic, kx, ky, s * 0.72, angle=-34, kind="flat", metal=CHROME, light=TOP_LEFT,
-                    line=weight))
-    out.add(group(form(pic, rect(kx - s * 0.24, ky - s * 0.17, s * 0.3, s * 0.34, r=s * 0.06),
-                       SIGNAL, light=TOP_LEFT, shadow=max(2, s * 0.03), highlight=1.5,
-                       line=weight),
-                  stroke_text("1F", kx - s * 0.09, ky - s * 0.09, s * 0.16, colour="#c4cdc7",
-                              weight=max(1.5, s * 0.03), anchor="middle"),
-                  transform=rotate(-34, kx, ky)))
-    return out
+    return _panel_key(pic, x, y, s, weight, "1F")
 
 
 def item023(pic: Picture, x: float, y: float, s: float, weight: float, detail: bool):

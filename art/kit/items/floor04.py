@@ -7,7 +7,7 @@ with its details. Light from the top left, as on every item.
 from __future__ import annotations
 
 from ..glyphs import stroke_text
-from ..palette import BRASS, CHROME, INK, SHEET, SIGNAL, tone
+from ..palette import BRASS, INK, SHEET, SIGNAL, tone
 from ..style import TOP_LEFT, form
 from ..svg import Picture, circle, group, path, rect, rotate
 from ..things.barcodes import barcode
@@ -15,6 +15,7 @@ from ..things.cards import card
 from ..things.hearts import heart_model
 from ..things.implements import WAX, eraser, rag, scraper, tin
 from ..things.keys import key
+from ..things.panel_keys import panel_key
 from ..things.tags import tag
 from .floor01 import _diagonal
 
@@ -55,17 +56,10 @@ def item037(pic: Picture, x: float, y: float, s: float, weight: float, detail: b
 
 
 def _panel_key(pic: Picture, x: float, y: float, s: float, weight: float, mark: str):
-    """A control-panel key: a flat steel blade, a red plastic head with the floor mark on it."""
-    kx, ky = x + s * 0.28, y + s * 0.62
-    out = group(key(pic, kx, ky, s * 0.72, angle=-34, kind="flat", metal=CHROME, light=TOP_LEFT,
-                    line=weight))
-    head = group(form(pic, rect(kx - s * 0.24, ky - s * 0.17, s * 0.3, s * 0.34, r=s * 0.06),
-                      SIGNAL, light=TOP_LEFT, shadow=max(2, s * 0.03), highlight=1.5, line=weight),
-                 stroke_text(mark, kx - s * 0.09, ky - s * 0.09, s * 0.16, colour=SHEET.light,
-                             weight=max(1.5, s * 0.03), anchor="middle"),
-                 transform=rotate(-34, kx, ky))
-    out.add(head)
-    return out
+    """A shutter panel's key (kit.things.panel_keys, as the views show it) across the square,
+    its red head with the floor mark at the upper left."""
+    return panel_key(pic, x + s * 0.3, y + s * 0.6, s * 0.72, mark, angle=-34, light=TOP_LEFT,
+                     weight=weight)
 
 
 def item038(pic: Picture, x: float, y: float, s: float, weight: float, detail: bool):

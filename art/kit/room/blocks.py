@@ -51,17 +51,7 @@ def block(pic: Picture, space: Space, x: tuple[float, float], h: tuple[float, fl
     """The box from x[0] to x[1] metres across, h[0] to h[1] up and z[0] to z[1] off: its
     front, and the top, the bottom, the left or the right face where the eye sees them. The
     top is drawn in `top` (the tone's highlight unless given), the sides in its shadow."""
-    (x0, x1), (h0, h1), (z0, z1) = x, h, z
-    p = space.point
-    faces = {"front": [p(x0, h1, z0), p(x1, h1, z0), p(x1, h0, z0), p(x0, h0, z0)]}
-    if h1 < space.eye:
-        faces["top"] = [p(x0, h1, z1), p(x1, h1, z1), p(x1, h1, z0), p(x0, h1, z0)]
-    if h0 > space.eye:
-        faces["bottom"] = [p(x0, h0, z0), p(x1, h0, z0), p(x1, h0, z1), p(x0, h0, z1)]
-    if x0 > 0:
-        faces["left"] = [p(x0, h1, z1), p(x0, h1, z0), p(x0, h0, z0), p(x0, h0, z1)]
-    if x1 < 0:
-        faces["right"] = [p(x1, h1, z0), p(x1, h1, z1), p(x1, h0, z1), p(x1, h0, z0)]
+    faces = space.faces(*x, *h, *z)
     out = group()
     for side in ("left", "right", "bottom"):
         if side in faces:

@@ -1,4 +1,4 @@
-"""Cardboard cartons in the room's metres (kit.room.solids): taped shut, a label stuck on, the
+"""Cardboard cartons in the room's metres (kit.room.blocks): taped shut, a label stuck on, the
 corners crushed, or standing open with their four flaps out; and a heap of them, stacked and
 leaning, drawn from the back and the bottom up so nearer and higher ones cover the others."""
 from __future__ import annotations
@@ -7,12 +7,13 @@ from ..noise import rng
 from ..palette import CARDBOARD, INK, PAPER, Tone, mix, tone
 from ..style import LINE, LINE_FINE, TOP_LEFT, form
 from ..svg import El, Picture, group, line, polygon
-from .solids import Eye, solid
+from ..space import Space
+from .blocks import block
 
 TAPE = tone("#a99a7a")
 
 
-def carton(pic: Picture, eye: Eye, x0: float, x1: float, h0: float, h1: float, z0: float,
+def carton(pic: Picture, space: Space, x0: float, x1: float, h0: float, h1: float, z0: float,
            z1: float, board: Tone = CARDBOARD, flaps: str = "taped", label: bool = True,
            light=TOP_LEFT, seed: int | str = 1, line_width: float = LINE) -> El:
     """A carton x0..x1, h0..h1, z0..z1: `flaps` "taped" (shut, tape over the top and down the
@@ -20,11 +21,12 @@ def carton(pic: Picture, eye: Eye, x0: float, x1: float, h0: float, h1: float, z
     lid, as in the middle of a stack)."""
     r = rng(seed)
     shade = tone(mix(board.base, "#3b3226", r.uniform(0, 0.25)))
-    out = group(solid(pic, eye, x0, x1, h0, h1, z0, z1, shade, light=light, line=line_width))
-    a = eye.at
+    out = group(block(pic, space, (x0, x1), (h0, h1), (z0, z1),
+                      shade, light=light, line=line_width).group)
+    a = space.point
     mid = (x0 + x1) / 2
     tape_w = min(0.06, (x1 - x0) * 0.12)
-    top_visible = h1 < eye.height
+    top_visible = h1 < space.eye
     if flaps == "open" and top_visible:
         inset = 0.015
         inside = [a(x0 + inset, h1, z1 - inset), a(x1 - inset, h1, z1 - inset),
@@ -71,7 +73,7 @@ def carton(pic: Picture, eye: Eye, x0: float, x1: float, h0: float, h1: float, z
     return out
 
 
-def heap(pic: Picture, eye: Eye, boxes: list[tuple[float, float, float, float, float, float]],
+def heap(pic: Picture, space: Space, boxes: list[tuple[float, float, float, float, float, float]],
          board: Tone = CARDBOARD, light=TOP_LEFT, seed: int | str = "heap") -> El:
     """Cartons (x0, x1, h0, h1, z0, z1 each), drawn far ones first and, among those as far,
     low ones first, so the heap covers itself as it would."""
@@ -79,6 +81,6 @@ def heap(pic: Picture, eye: Eye, boxes: list[tuple[float, float, float, float, f
     order = sorted(range(len(boxes)), key=lambda k: (-boxes[k][5], boxes[k][2]))
     for k in order:
         x0, x1, h0, h1, z0, z1 = boxes[k]
-        out.add(carton(pic, eye, x0, x1, h0, h1, z0, z1, board=board, light=light,
-                       flaps="taped" if h1 < eye.height else "none", seed=f"{seed}{k}"))
+        out.add(carton(pic, space, x0, x1, h0, h1, z0, z1, board=board, light=light,
+                       flaps="taped" if h1 < space.eye else "none", seed=f"{seed}{k}"))
     return out

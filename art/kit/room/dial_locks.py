@@ -1,11 +1,11 @@
 """Combination locks seen face on: a plate with a row of thumb wheels showing one figure
-each (digits or letters), as on a fridge, a cabinet or a chest; and a keyhole's escutcheon."""
+each (digits or letters), as on a fridge, a cabinet or a chest."""
 from __future__ import annotations
 
 from ..glyphs import stroke_text
-from ..palette import BRASS, CHROME, INK, Tone
+from ..palette import BRASS, INK, Tone
 from ..style import LINE_FINE, TOP_LEFT, form, ink
-from ..svg import El, Picture, circle, group, polygon, rect
+from ..svg import El, Picture, group, rect
 
 
 def dial_lock(pic: Picture, x: float, y: float, w: float, h: float, count: int,
@@ -30,15 +30,3 @@ def dial_lock(pic: Picture, x: float, y: float, w: float, h: float, count: int,
             out.add(rect(wx + ww * 0.1, ry, ww * 0.8, wh * 0.06, fill="#555c66"))
     return out
 
-
-def escutcheon(pic: Picture, cx: float, cy: float, h: float, plate: Tone = CHROME,
-                  light=TOP_LEFT, weight: float = LINE_FINE) -> El:
-    """An escutcheon h px tall centred on (cx, cy), its keyhole dark."""
-    w = h * 0.5
-    out = group(form(pic, rect(cx - w / 2, cy - h / 2, w, h, r=w * 0.3), plate, light=light,
-                     shadow=max(1, h * 0.06), highlight=1, line=weight))
-    r = h * 0.1
-    out.add(circle(cx, cy - h * 0.08, r, fill=INK))
-    out.add(polygon([(cx - r * 0.55, cy - h * 0.06), (cx + r * 0.55, cy - h * 0.06),
-                     (cx + r * 0.9, cy + h * 0.22), (cx - r * 0.9, cy + h * 0.22)], fill=INK))
-    return out

@@ -1,77 +1,22 @@
-"""Furniture built in the room's own metres and seen from the eye, in the views' one-point
-perspective: a box (a slab, a leg, a drawer's case) shows the faces the eye can see, each shaded
-by the view's light; chairs and tables are made of such boxes, so a room full of them stands
-right without placing each corner by hand.
+"""Furniture built of blocks (kit.room.blocks) in the room's own metres, in the views'
+one-point perspective: each slab, leg and back a box whose visible faces are shaded by the
+view's light, so a room full of tables and chairs stands right without placing each corner by
+hand.
 
-    EYE = Eye()                                     # 1.3 m up, the views' lens
-    EYE.at(-0.5, 0.75, 2.0)                         # a point half a metre left, table high, 2 m off
-    solid(pic, EYE, -0.5, 0.4, 0.72, 0.76, 1.6, 3.4, WOOD, light=(0, -1))     # a table's top
+    S = Space()
+    table_solid(pic, S, -0.6, 0.3, 1.6, 3.2, WOOD)      # a table 0.9 m wide, 1.6 m deep
+    chair(pic, S, 0.8, 2.4, "left", STEEL)              # a chair, its sitter facing left
 """
 from __future__ import annotations
 
-from dataclasses import dataclass
-
-from ..palette import INK, Tone
-from ..perspective import Perspective
-from ..style import LINE, LINE_FINE, TOP_LEFT, form
-from ..svg import El, Picture, Point, group, polygon
-from .stairs import FOCAL
+from ..palette import Tone
+from ..space import Space
+from ..style import LINE_FINE, TOP_LEFT
+from ..svg import El, Picture, group
+from .blocks import block
 
 
-@dataclass(frozen=True)
-class Eye:
-    """The viewer: `height` metres above the floor, looking straight down the room toward the
-    perspective's vanishing point; x runs across (negative left), h up, z away (metres)."""
-    persp: Perspective = Perspective()
-    height: float = 1.3
-
-    def at(self, x: float, h: float, z: float) -> Point:
-        vx, horizon = self.persp.vanish
-        return vx + x * FOCAL / z, horizon - (h - self.height) * FOCAL / z
-
-    def scale(self, z: float) -> float:
-        """Picture pixels per metre at depth z."""
-        return FOCAL / z
-
-    def depth_of_floor(self, y: float) -> float:
-        """How far off the floor lies at picture height y (below the horizon)."""
-        return self.height * FOCAL / (y - self.persp.vanish[1])
-
-    def faces(self, x0: float, x1: float, h0: float, h1: float, z0: float,
-              z1: float) -> dict[str, list[Point]]:
-        """The faces of the box x0..x1, h0..h1, z0..z1 the eye can see, far ones first:
-        "top" or "bottom", "left" or "right" (the side faces), "front" (facing the eye)."""
-        a = self.at
-        out: dict[str, list[Point]] = {}
-        if h1 < self.height:
-            out["top"] = [a(x0, h1, z1), a(x1, h1, z1), a(x1, h1, z0), a(x0, h1, z0)]
-        elif h0 > self.height:
-            out["bottom"] = [a(x0, h0, z0), a(x1, h0, z0), a(x1, h0, z1), a(x0, h0, z1)]
-        if x0 > 0:
-            out["left"] = [a(x0, h1, z1), a(x0, h1, z0), a(x0, h0, z0), a(x0, h0, z1)]
-        elif x1 < 0:
-            out["right"] = [a(x1, h1, z0), a(x1, h1, z1), a(x1, h0, z1), a(x1, h0, z0)]
-        out["front"] = [a(x0, h1, z0), a(x1, h1, z0), a(x1, h0, z0), a(x0, h0, z0)]
-        return out
-
-
-def solid(pic: Picture, eye: Eye, x0: float, x1: float, h0: float, h1: float, z0: float,
-          z1: float, tone: Tone, light=TOP_LEFT, line: float = LINE) -> El:
-    """A box the size of a thing in the room, its visible faces shaded: the top or bottom in
-    the tone's light or shadow, the side in its shadow, the front formed by the light."""
-    out = group()
-    for name, points in eye.faces(x0, x1, h0, h1, z0, z1).items():
-        if name == "front":
-            out.add(form(pic, polygon(points), tone, light=light, shadow=3, highlight=1.5,
-                         line=line))
-        else:
-            fill = tone.light if name == "top" else tone.shadow
-            out.add(polygon(points, fill=fill, stroke=INK, stroke_width=line,
-                            stroke_linejoin="round"))
-    return out
-
-
-def table_solid(pic: Picture, eye: Eye, x0: float, x1: float, z0: float, z1: float,
+def table_solid(pic: Picture, space: Space, x0: float, x1: float, z0: float, z1: float,
                 top: Tone, legs: Tone | None = None, height: float = 0.75,
                 thickness: float = 0.04, apron: float = 0.08, leg: float = 0.05,
                 light=TOP_LEFT) -> El:
@@ -82,16 +27,16 @@ def table_solid(pic: Picture, eye: Eye, x0: float, x1: float, z0: float, z1: flo
     low = height - thickness
     for lx, lz in ((x0 + 0.04, z1 - 0.04), (x1 - 0.04 - leg, z1 - 0.04), (x0 + 0.04, z0 + 0.04 + leg),
                    (x1 - 0.04 - leg, z0 + 0.04 + leg)):
-        out.add(solid(pic, eye, lx, lx + leg, 0, low, lz - leg, lz, legs, light=light,
-                      line=LINE_FINE))
+        out.add(block(pic, space, (lx, lx + leg), (0, low), (lz - leg, lz),
+                      legs, light=light, line=LINE_FINE).group)
     if apron:
-        out.add(solid(pic, eye, x0 + 0.03, x1 - 0.03, low - apron, low, z0 + 0.03, z1 - 0.03,
-                      legs, light=light, line=LINE_FINE))
-    out.add(solid(pic, eye, x0, x1, low, height, z0, z1, top, light=light))
+        out.add(block(pic, space, (x0 + 0.03, x1 - 0.03), (low - apron, low),
+                      (z0 + 0.03, z1 - 0.03), legs, light=light, line=LINE_FINE).group)
+    out.add(block(pic, space, (x0, x1), (low, height), (z0, z1), top, light=light).group)
     return out
 
 
-def chair(pic: Picture, eye: Eye, x: float, z: float, facing: str, seat: Tone,
+def chair(pic: Picture, space: Space, x: float, z: float, facing: str, seat: Tone,
           frame: Tone | None = None, light=TOP_LEFT, size: float = 0.44) -> El:
     """A plain chair standing with its seat's centre at (x, z), its sitter facing `facing`:
     "left", "right", "away" (the back toward the eye) or "toward". Legs, seat, back."""
@@ -106,14 +51,14 @@ def chair(pic: Picture, eye: Eye, x: float, z: float, facing: str, seat: Tone,
     bx0, bx1, bz0, bz1 = back[facing]
     parts = []
     for lx, lz in ((x0, z1), (x1 - leg, z1), (x0, z0 + leg), (x1 - leg, z0 + leg)):
-        parts.append((lz, solid(pic, eye, lx, lx + leg, 0, seat_h - 0.04, lz - leg, lz, frame,
-                                light=light, line=LINE_FINE)))
-    seat_el = solid(pic, eye, x0, x1, seat_h - 0.05, seat_h, z0, z1, seat, light=light,
-                    line=LINE_FINE)
-    back_el = solid(pic, eye, bx0, bx1, seat_h + 0.12, back_h, bz0, bz1, seat, light=light,
-                    line=LINE_FINE)
-    posts = [solid(pic, eye, px, px + leg, seat_h, back_h - 0.02, pz - leg, pz, frame,
-                   light=light, line=LINE_FINE)
+        parts.append((lz, block(pic, space, (lx, lx + leg), (0, seat_h - 0.04), (lz - leg, lz),
+                                frame, light=light, line=LINE_FINE).group))
+    seat_el = block(pic, space, (x0, x1), (seat_h - 0.05, seat_h), (z0, z1),
+                    seat, light=light, line=LINE_FINE).group
+    back_el = block(pic, space, (bx0, bx1), (seat_h + 0.12, back_h), (bz0, bz1),
+                    seat, light=light, line=LINE_FINE).group
+    posts = [block(pic, space, (px, px + leg), (seat_h, back_h - 0.02), (pz - leg, pz),
+                   frame, light=light, line=LINE_FINE).group
              for px, pz in _back_posts(facing, bx0, bx1, bz0, bz1, leg)]
     out = group(*[el for _, el in sorted(parts, key=lambda p: -p[0])])
     # The back goes over the seat when it stands between the seat and the eye.

@@ -1,89 +1,91 @@
-"""Elein's letter: a child's envelope with a crayon heart on it, and the sheet inside it
-unfolded, a big crayon heart drawn on its lower half (the words are a label over its upper
-half, never drawn)."""
+"""Elein's letter: the envelope it is folded into, a crayon heart on its flap, and the sheet
+opened out, a big crayon heart in its lower half. Its words are never drawn: the sheet's upper
+half stays plain for the label that carries them."""
 from __future__ import annotations
 
 import math
 
 from ..noise import rng
-from ..palette import PAPER, Tone, mix, tone
+from ..palette import BRASS, PAPER, SIGNAL, Tone, tone
+from ..pictograms import pictogram
 from ..style import LINE, TOP_LEFT, form, ink
-from ..svg import El, PathData, Picture, group, line, path, polygon, rect, rotate
+from ..svg import El, PathData, Picture, group, line, path, polyline, rect, rotate, url
 
-CRAYON_RED = "#b8433a"
-CRAYON_PINK = "#c77d86"
-ENVELOPE = tone(mix(PAPER.base, "#d7c3c0", 0.35))
+LETTER_PAPER = tone("#d2cbb4", shadow=0.3)
+CRAYON_RED = SIGNAL.base
+CRAYON_YELLOW = BRASS.light
+CRAYON_BLUE = "#4f6f9a"
 
 
-def crayon_heart(cx: float, cy: float, size: float, colour: str = CRAYON_RED,
-                 seed: int | str = 1) -> El:
-    """A heart a child drew in crayon, centred on (cx, cy), `size` across: a wobbly outline
-    gone over twice and scribbled in."""
+def crayon_heart(pic: Picture, cx: float, cy: float, size: float, seed: int | str = "crayon",
+                 colour: str = CRAYON_RED) -> El:
+    """A heart drawn by a child in crayon, `size` px across: the inside coloured in with
+    slanting back-and-forth strokes that stray a little over the line, the outline gone over
+    twice."""
     r = rng(seed)
-    s = size / 2
-    out = group(fill="none", stroke=colour, stroke_linecap="round", stroke_linejoin="round")
+    width = max(1.5, size * 0.035)
+    edge = pictogram("heart", cx, cy, size * 1.08)
+    clip = pic.define_new("clip", lambda i: El("clipPath", edge, id=i))
+    scribble = PathData().M(cx - size * 0.6, cy - size * 0.5)
+    steps = 16
+    for k in range(steps):
+        sx = cx - size * 0.6 + size * 1.2 * (k + 0.5) / steps
+        scribble.L(sx + r.uniform(-2, 2), cy + size * 0.5 if k % 2 == 0 else cy - size * 0.5)
+    out = group(stroke=colour, fill="none", stroke_linecap="round", stroke_linejoin="round")
+    out.add(group(path(scribble, stroke_width=max(1.5, size * 0.05), opacity=0.6,
+                       transform=rotate(28, cx, cy)), clip_path=url(clip)))
     for k in range(2):
-        j = [r.uniform(-0.05, 0.05) * s for _ in range(6)]
-        d = (PathData().M(cx, cy + s * 0.85 + j[0])
-             .C(cx - s * 0.35, cy + s * 0.5, cx - s * 1.05 + j[1], cy + s * 0.05,
-                cx - s * 0.95, cy - s * 0.4)
-             .C(cx - s * 0.85 + j[2], cy - s * 0.95, cx - s * 0.15, cy - s * 0.9,
-                cx + j[3], cy - s * 0.45)
-             .C(cx + s * 0.15, cy - s * 0.9, cx + s * 0.85 + j[4], cy - s * 0.95,
-                cx + s * 0.95, cy - s * 0.4)
-             .C(cx + s * 1.05 + j[5], cy + s * 0.05, cx + s * 0.35, cy + s * 0.5,
-                cx, cy + s * 0.85))
-        out.add(path(d, stroke_width=max(1.5, size * 0.05) * (1 - k * 0.3),
-                     stroke_dasharray=f"{size * 0.3:.1f} {size * 0.012:.1f}" if k else None,
-                     opacity=0.9))
-    scribble = PathData().M(cx - s * 0.7, cy - s * 0.35)
-    for k in range(9):
-        t = k / 8
-        scribble.L(cx - s * (0.7 - t * 0.55) + (s * 0.1 if k % 2 else 0),
-                   cy - s * 0.35 + t * s * 1.0 + (-s * 0.25 if k % 2 else 0))
-        scribble.L(cx + s * (0.7 - t * 0.55), cy - s * 0.4 + t * s * 1.0)
-    out.add(path(scribble, stroke_width=max(1, size * 0.03), opacity=0.55))
+        heart = pictogram("heart", cx + r.uniform(-1.5, 1.5), cy + r.uniform(-1.5, 1.5),
+                          size * (1 - 0.04 * k), fill="none")
+        heart.set(stroke_width=width * (1 - 0.3 * k), opacity=0.95 - 0.3 * k)
+        out.add(heart)
     return out
 
 
+def crayon_star(cx: float, cy: float, size: float, colour: str) -> El:
+    """A little five-pointed star scribbled in crayon beside the heart."""
+    points = []
+    for k in range(6):
+        a = math.radians(-90 + k * 144)
+        points.append((cx + math.cos(a) * size / 2, cy + math.sin(a) * size / 2))
+    return polyline(points, fill="none", stroke=colour, stroke_width=max(1.5, size * 0.08),
+                    stroke_linecap="round", stroke_linejoin="round", opacity=0.85)
+
+
 def envelope(pic: Picture, x: float, y: float, w: float, h: float, angle: float = 0,
-             paper: Tone = ENVELOPE, light=TOP_LEFT, weight: float = LINE) -> El:
-    """The envelope lying in (x, y, w, h), turned by `angle`: its flap, a little crayon heart
-    where a name would go."""
-    cx, cy = x + w / 2, y + h / 2
-    out = group(form(pic, rect(x, y, w, h, r=max(2, w * 0.015)), paper, light=light,
-                     shadow=max(2, h * 0.05), highlight=max(1, h * 0.02), line=weight),
-                transform=rotate(angle, cx, cy) if angle else None)
-    out.add(polygon([(x + 2, y + 2), (cx, y + h * 0.55), (x + w - 2, y + 2)],
-                    fill=paper.shadow, opacity=0.45, **ink(weight * 0.7)))
-    out.add(line(x + 3, y + h - 3, cx, y + h * 0.52, stroke=paper.shadow,
-                 stroke_width=weight * 0.6, opacity=0.6))
-    out.add(line(x + w - 3, y + h - 3, cx, y + h * 0.52, stroke=paper.shadow,
-                 stroke_width=weight * 0.6, opacity=0.6))
-    out.add(crayon_heart(cx, y + h * 0.72, min(w, h) * 0.3, seed="envelope"))
+             paper: Tone = PAPER, light=TOP_LEFT, weight: float = LINE) -> El:
+    """An envelope lying on its face in the rectangle, turned by `angle` about its middle, its
+    flap shut and a crayon heart drawn where the flap meets."""
+    out = group(form(pic, rect(x, y, w, h, r=min(w, h) * 0.03), paper, light=light,
+                     shadow=max(2, w * 0.02), highlight=1.5, line=weight),
+                transform=rotate(angle, x + w / 2, y + h / 2) if angle else None)
+    crease = dict(fill="none", stroke=paper.shadow, stroke_width=max(1, weight * 0.6),
+                  stroke_linejoin="round")
+    out.add(path(f"M{x + 2} {y + h - 2} L{x + w * 0.42} {y + h * 0.55} M{x + w - 2} {y + h - 2} "
+                 f"L{x + w * 0.58} {y + h * 0.55}", **crease))
+    flap = path(f"M{x} {y + 1} L{x + w * 0.5} {y + h * 0.62} L{x + w} {y + 1} Z")
+    out.add(form(pic, flap, paper, light=light, shadow=max(1.5, w * 0.012), highlight=1,
+                 line=None))
+    out.add(path(f"M{x + 1} {y + 1} L{x + w * 0.5} {y + h * 0.62} L{x + w - 1} {y + 1}",
+                 fill="none", **ink(weight * 0.8)))
+    out.add(crayon_heart(pic, x + w * 0.5, y + h * 0.6, min(w, h) * 0.36, seed="envelope"))
     return out
 
 
 def letter_sheet(pic: Picture, x: float, y: float, w: float, h: float,
-                 paper: Tone = PAPER, light=TOP_LEFT, weight: float = LINE) -> El:
-    """The sheet unfolded in (x, y, w, h): its two fold creases, the upper half left clear for
-    the words, a big crayon heart over the lower half with a few rays round it."""
-    out = group(form(pic, rect(x, y, w, h, r=max(2, w * 0.01)), paper, light=light,
+                 paper: Tone = LETTER_PAPER, light=TOP_LEFT, weight: float = LINE) -> El:
+    """The letter opened out in the rectangle: the crease of its fold, a big crayon heart and
+    a few crayon stars in its lower half; its upper half plain, where its words are laid."""
+    out = group(form(pic, rect(x, y, w, h, r=min(w, h) * 0.01), paper, light=light,
                      shadow=max(2, w * 0.02), highlight=1.5, line=weight))
-    for k in (1, 2):
-        fy = y + h * k / 3
-        out.add(line(x + 3, fy, x + w - 3, fy, stroke=paper.shadow, stroke_width=2,
-                     opacity=0.7))
-        out.add(line(x + 3, fy + 2, x + w - 3, fy + 2, stroke=paper.light, stroke_width=1.5,
-                     opacity=0.7))
-    hx, hy, size = x + w / 2, y + h * 0.74, min(w, h) * 0.36
-    out.add(crayon_heart(hx, hy, size, seed="letter"))
-    rays = group(stroke=CRAYON_PINK, stroke_width=max(1.5, size * 0.03), stroke_linecap="round",
-                 opacity=0.8)
-    for k in range(8):
-        a = math.radians(k * 45 + 20)
-        rays.add(line(hx + math.cos(a) * size * 0.7, hy + math.sin(a) * size * 0.62,
-                      hx + math.cos(a) * size * 0.88, hy + math.sin(a) * size * 0.78))
-    out.add(rays)
+    # Folded once across the middle, to fit its envelope: the crease under the words.
+    cy = y + h / 2
+    out.add(line(x + 2, cy, x + w - 2, cy, stroke=paper.shadow, stroke_width=max(1, weight * 0.5),
+                 opacity=0.8))
+    out.add(line(x + 2, cy + 1.5, x + w - 2, cy + 1.5, stroke=paper.light,
+                 stroke_width=max(1, weight * 0.4), opacity=0.7))
+    out.add(crayon_heart(pic, x + w / 2, y + h * 0.74, min(w, h) * 0.5, seed="letter"))
+    for fx, fy, size, colour in ((0.16, 0.66, 0.1, CRAYON_YELLOW), (0.84, 0.62, 0.08, CRAYON_BLUE),
+                                 (0.8, 0.9, 0.1, CRAYON_YELLOW), (0.18, 0.9, 0.07, CRAYON_BLUE)):
+        out.add(crayon_star(x + w * fx, y + h * fy, w * size, colour))
     return out
-

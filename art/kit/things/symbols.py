@@ -6,7 +6,8 @@ from __future__ import annotations
 import math
 
 from ..palette import INK
-from ..svg import El, PathData, circle, group, path, polygon
+from ..pictograms import pictogram
+from ..svg import El, circle, path, polygon
 
 SHAPES = ("circle", "triangle", "square", "pentagon", "hexagon", "cross", "star", "sun", "moon",
           "heart", "drop")
@@ -38,33 +39,8 @@ def symbol(name: str, cx: float, cy: float, r: float, colour: str = INK, weight:
         a = r * 0.66
         return path(f"M{cx - a} {cy - a} L{cx + a} {cy + a} M{cx + a} {cy - a} L{cx - a} {cy + a}",
                     **stroke)
-    if name == "star":
-        points = []
-        for k in range(10):
-            radius = r * (0.95 if k % 2 == 0 else 0.4)
-            a = math.pi * k / 5
-            points.append((cx + radius * math.sin(a), cy - radius * math.cos(a)))
-        return polygon(points, **stroke)
-    if name == "sun":
-        out = group(circle(cx, cy, r * 0.45, **stroke))
-        for k in range(8):
-            a = math.pi * k / 4
-            out.add(path(f"M{cx + r * 0.62 * math.sin(a)} {cy - r * 0.62 * math.cos(a)} "
-                         f"L{cx + r * 0.95 * math.sin(a)} {cy - r * 0.95 * math.cos(a)}",
-                         stroke=colour, stroke_width=weight, stroke_linecap="round"))
-        return out
-    if name == "moon":
-        d = (PathData().M(cx + r * 0.25, cy - r * 0.86)
-             .A(r * 0.9, r * 0.9, 0, 1, 0, cx + r * 0.25, cy + r * 0.86)
-             .A(r * 0.68, r * 0.68, 0, 1, 1, cx + r * 0.25, cy - r * 0.86).Z())
-        return path(d, **stroke)
-    if name == "heart":
-        d = (f"M{cx} {cy + r * 0.8} C{cx - r * 1.3} {cy - r * 0.1} {cx - r * 0.6} {cy - r} {cx} "
-             f"{cy - r * 0.4} C{cx + r * 0.6} {cy - r} {cx + r * 1.3} {cy - r * 0.1} {cx} {cy + r * 0.8} Z")
-        return path(d, **stroke)
-    if name == "drop":
-        d = (f"M{cx} {cy - r * 0.95} C{cx + r * 0.2} {cy - r * 0.5} {cx + r * 0.7} {cy - r * 0.05} "
-             f"{cx + r * 0.7} {cy + r * 0.3} A{r * 0.7} {r * 0.7} 0 1 1 {cx - r * 0.7} {cy + r * 0.3} "
-             f"C{cx - r * 0.7} {cy - r * 0.05} {cx - r * 0.2} {cy - r * 0.5} {cx} {cy - r * 0.95} Z")
-        return path(d, **stroke)
+    if name in ("star", "sun", "moon", "heart", "drop"):
+        # The same shapes as the pictograms, hollow unless filled.
+        return pictogram("tear" if name == "drop" else name, cx, cy, r * 2, fill=fill or "none",
+                         outline=weight, outline_colour=colour)
     raise ValueError(f"symbol draws {', '.join(SHAPES)}, not {name!r}")

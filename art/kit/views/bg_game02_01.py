@@ -26,7 +26,7 @@ from ..room.shell import room_shell
 from ..room.wall_doors import wall_door
 from ..style import LINE_FINE, form, ink
 from ..svg import El, Picture, circle, group, line, polygon, rect, url
-from ..things.cleaning import bucket, wire_hanger
+from ..things.cleaning import bucket, hanger_crown, wire_hanger
 from ..things.extinguishers import extinguisher
 from ..things.notes import scrawl
 from ..things.signs import bracket, restroom_sign
@@ -180,16 +180,16 @@ def cleaning_cupboard(pic: Picture, left: str, right: str, with_bucket: bool,
     if left == "open" and with_bucket:
         out.add(bucket(pic, *BUCKET, light=light, weight=2.2))
     if right == "open" and with_hanger:
-        hx, hy, hw = HANGER
-        out.add(line(hx, hy - 16, hx, hy, stroke=CHROME.shadow, stroke_width=3))
-        out.add(wire_hanger(hx, hy, hw, light=light, weight=2))
+        px, py = hanger_crown(*HANGER)
+        out.add(line(px, py - 16, px, py, stroke=CHROME.shadow, stroke_width=3))
+        out.add(wire_hanger(pic, *HANGER, light=light, weight=2))
     return out
 
 
 _LEFT_DOOR, _RIGHT_DOOR = cupboard_doors(*CUPBOARD)
 BUCKET = (24, _LEFT_DOOR[1] + _LEFT_DOOR[3] - 112, 92, 104)
 HANGER = (_RIGHT_DOOR[0] + _RIGHT_DOOR[2] / 2,
-          _RIGHT_DOOR[1] + _RIGHT_DOOR[3] * (1 - SHELF) + 22, 100)
+          _RIGHT_DOOR[1] + _RIGHT_DOOR[3] * (1 - SHELF) + 46, 100)   # its neck, its width
 
 
 def scene(pic: Picture, door_state: str = "open", shutter: str = "up",

@@ -16,7 +16,7 @@ from ..room.stalls import LAMINATE, cistern, toilet_bowl
 from ..room.vents import vent_grille
 from ..style import LINE_FINE, ink
 from ..svg import Picture, circle, group, line, polygon, rect
-from ..things.candles import candle
+from ..things.candles import candle_stub
 from . import floor02
 
 P = Perspective(vanish=(375, 120))        # standing at the door, looking down at the toilet
@@ -85,7 +85,7 @@ def toilet(pic: Picture, lid: bool, with_candle: bool):
     out.add(cistern(pic, P, x, y, w, h, depth=CISTERN_DEPTH, lid=lid, light=lit(375, y),
                     weight=2.5))
     if not lid and with_candle:
-        out.add(candle(pic, *CANDLE, light=lit(375, y), weight=2))
+        out.add(candle_stub(pic, *CANDLE, light=lit(375, y), weight=2))
     return out
 
 

@@ -16,11 +16,12 @@ from ..noise import rng
 from ..paint import linear
 from ..palette import BRASS, CHROME, ENAMEL, GLASS, INK, SIGNAL, mix, tone
 from ..perspective import Perspective
+from ..room.blocks import block
 from ..room.lamps import hanging_lamp
 from ..room.readers import LAMP_RED
 from ..room.shell import room_shell
 from ..room.side_doors import door_plate, side_door, wall_transform
-from ..room.solids import Eye, solid
+from ..space import Space
 from ..style import LINE_FINE, form, ink
 from ..svg import El, Picture, circle, group, line, path, polygon, rect
 from ..things.cards import card
@@ -29,7 +30,7 @@ from ..things.symbols import symbol
 from . import floor04
 
 P = Perspective()
-EYE = Eye(P)
+EYE = Space(P)
 DEPTH = 4.38
 HALF = 0.985
 CEILING = 3.3
@@ -40,7 +41,7 @@ FINISH = ViewFinish(LIGHT, grain=floor04.GRAIN, vignette=floor04.VIGNETTE)
 
 DOOR = (272, 194, 206, 384)             # the director's double door's opening
 READER = (442, 352, 22, 40)
-LEFT = P.side_wall(EYE.at(-HALF, CEILING, 1.6), EYE.at(-HALF, 0, 1.6), EYE.at(-HALF, 0, DEPTH)[0])
+LEFT = P.side_wall(EYE.point(-HALF, CEILING, 1.6), EYE.point(-HALF, 0, 1.6), EYE.point(-HALF, 0, DEPTH)[0])
 DOOR304 = (0.15, 0.5, 2.1 / CEILING)
 CASE = (0.52, 0.98, 1.9, 2.35, 1.22)   # x0, x1, z0, z1, height
 CARD = (584, 556, 80, 50)
@@ -64,7 +65,7 @@ def room(pic: Picture):
 
 def runner(pic: Picture):
     """The carpet runner down the middle of the boards, worn pale along its centre."""
-    a = EYE.at
+    a = EYE.point
     near_l, near_r = a(-0.45, 0, 1.3), a(0.45, 0, 1.3)
     far_l, far_r = a(-0.45, 0, DEPTH), a(0.45, 0, DEPTH)
     out = group(polygon([near_l, near_r, far_r, far_l], fill=floor04.RUNNER.base))
@@ -165,7 +166,7 @@ def lamp(pic: Picture):
 
 def case_front():
     x0, x1, z0, z1, height = CASE
-    tl, br = EYE.at(x0, height, z0), EYE.at(x1, 0.1, z0)
+    tl, br = EYE.point(x0, height, z0), EYE.point(x1, 0.1, z0)
     return tl[0], tl[1], br[0] - tl[0], br[1] - tl[1]
 
 
@@ -174,19 +175,19 @@ def display_case(pic: Picture, state: str, with_card: bool):
     its shelves; a brass plate of four shape dials over its door."""
     x0, x1, z0, z1, height = CASE
     wood = floor04.DESK_WOOD
-    out = group(LIGHT.contact(pic, *EYE.at((x0 + x1) / 2, 0, z0 + 0.1), 100, 14, opacity=0.6))
-    out.add(solid(pic, EYE, x0, x1, 0, 0.1, z0, z1, wood, light=lit(600, 800)))
+    out = group(LIGHT.contact(pic, *EYE.point((x0 + x1) / 2, 0, z0 + 0.1), 100, 14, opacity=0.6))
+    out.add(block(pic, EYE, (x0, x1), (0, 0.1), (z0, z1), wood, light=lit(600, 800)).group)
     fx, fy, fw, fh = case_front()
     # Its inside through the glass: the dark back, two shelves and their things.
-    out.add(solid(pic, EYE, x0, x1, 0.1, height, z0, z1, wood, light=lit(600, 600)))
+    out.add(block(pic, EYE, (x0, x1), (0.1, height), (z0, z1), wood, light=lit(600, 600)).group)
     inner = (fx + 8, fy + 8, fw - 16, fh - 16)
     out.add(rect(*inner, fill=mix(wood.shadow, INK, 0.5)))
     for sh in SHELVES:
-        sy = EYE.at(0, sh, z0)[1]
+        sy = EYE.point(0, sh, z0)[1]
         out.add(polygon([(inner[0], sy), (inner[0] + inner[2], sy), (inner[0] + inner[2] - 10, sy - 12),
                          (inner[0] + 10, sy - 12)], fill=wood.base, **ink(1.2)))
-    shelf_low = EYE.at(0, SHELVES[0], z0)[1]
-    shelf_high = EYE.at(0, SHELVES[1], z0)[1]
+    shelf_low = EYE.point(0, SHELVES[0], z0)[1]
+    shelf_high = EYE.point(0, SHELVES[1], z0)[1]
     out.add(jar(pic, inner[0] + 12, shelf_high - 46, 30, 44, line=1.6))
     out.add(bottle(pic, inner[0] + 50, shelf_high - 56, 20, 54, liquid="#6f5a3a", line=1.6))
     out.add(form(pic, rect(inner[0] + 84, shelf_high - 40, 50, 38, r=2), BRASS, light=lit(600, 500),

@@ -15,8 +15,9 @@ from ..noise import blob, rng
 from ..paint import linear
 from ..palette import BRASS, CHROME, ENAMEL, INK, SHEET, mix, tone
 from ..perspective import Perspective
+from ..room.blocks import block
 from ..room.shell import room_shell
-from ..room.solids import Eye, solid
+from ..space import Space
 from ..style import LINE_FINE, form, ink
 from ..svg import Picture, circle, group, line, path, polygon, rect
 from ..things.notes import scrawl
@@ -24,7 +25,7 @@ from ..things.tags import clipboard, clipboard_paper
 from . import floor04
 
 P = Perspective()
-EYE = Eye(P)
+EYE = Space(P)
 DEPTH = 3.6
 HALF = 2.1
 BACK = (375 - HALF * EYE.scale(DEPTH), 400 - 1.7 * EYE.scale(DEPTH),
@@ -93,8 +94,9 @@ def window(pic: Picture):
 
 def cabinet(pic: Picture):
     """The bedside cabinet at the bed's head, a jug on it."""
-    out = group(solid(pic, EYE, -1.95, -1.4, 0, 0.78, 3.1, 3.55, ENAMEL, light=lit(220, 520)))
-    jug = EYE.at(-1.62, 0.78, 3.3)
+    out = group(block(pic, EYE, (-1.95, -1.4), (0, 0.78), (3.1, 3.55),
+                      ENAMEL, light=lit(220, 520)).group)
+    jug = EYE.point(-1.62, 0.78, 3.3)
     out.add(form(pic, path(f"M{jug[0] - 10} {jug[1]} v-30 q0 -6 6 -8 h10 q6 2 6 8 v30 Z"),
                  tone("#7f9ba3"), light=lit(*jug), shadow=3, highlight=1.5, line=LINE_FINE))
     return out
@@ -103,25 +105,26 @@ def cabinet(pic: Picture):
 def bed(pic: Picture, state: str):
     x0, x1, z0, z1 = BED
     low, top = MATTRESS
-    a = EYE.at
+    a = EYE.point
     frame = tone("#9aa6a8")
     out = group(LIGHT.contact(pic, *a((x0 + x1) / 2, 0, z0 + 0.3), 240, 24, opacity=0.55))
     # The head and foot frames, the far legs, the bed's steel base.
     for ex in (x0, x1 - 0.04):
-        out.add(solid(pic, EYE, ex, ex + 0.04, 0, 0.04, z0, z1, frame, light=lit(300, 600),
-                      line=LINE_FINE))
+        out.add(block(pic, EYE, (ex, ex + 0.04), (0, 0.04), (z0, z1), frame, light=lit(300, 600),
+                      line=LINE_FINE).group)
     for lx in (x0, x1 - 0.04):
-        out.add(solid(pic, EYE, lx, lx + 0.04, 0, low, z1 - 0.04, z1, frame, light=lit(300, 600),
-                      line=LINE_FINE))
-    out.add(solid(pic, EYE, x0, x1, low - 0.08, low, z0, z1, frame, light=lit(300, 600)))
+        out.add(block(pic, EYE, (lx, lx + 0.04), (0, low), (z1 - 0.04, z1),
+                      frame, light=lit(300, 600), line=LINE_FINE).group)
+    out.add(block(pic, EYE, (x0, x1), (low - 0.08, low), (z0, z1),
+                  frame, light=lit(300, 600)).group)
     out.add(head_frame(pic, x0, z0, z1, 1.1, frame))
     if state == "made":
         out.add(made_bed(pic))
     else:
         out.add(bare_mattress(pic))
     for lx in (x0, x1 - 0.04):
-        out.add(solid(pic, EYE, lx, lx + 0.04, 0, low - 0.08, z0, z0 + 0.04, frame,
-                      light=lit(300, 600), line=LINE_FINE))
+        out.add(block(pic, EYE, (lx, lx + 0.04), (0, low - 0.08), (z0, z0 + 0.04),
+                      frame, light=lit(300, 600), line=LINE_FINE).group)
     out.add(head_frame(pic, x1 - 0.04, z0, z1, 0.9, frame))
     return out
 
@@ -130,10 +133,10 @@ def head_frame(pic: Picture, x: float, z0: float, z1: float, height: float, fram
     """A bed end of steel tube: two posts and three bars between them."""
     out = group()
     for z in (z1, z0 + 0.04):
-        out.add(solid(pic, EYE, x, x + 0.04, 0.3, height, z - 0.04, z, frame, light=(0, -1),
-                      line=LINE_FINE))
+        out.add(block(pic, EYE, (x, x + 0.04), (0.3, height), (z - 0.04, z), frame, light=(0, -1),
+                      line=LINE_FINE).group)
     for h in (height - 0.04, height - 0.26, MATTRESS[1] + 0.02):
-        a, b = EYE.at(x + 0.02, h, z1 - 0.02), EYE.at(x + 0.02, h, z0 + 0.02)
+        a, b = EYE.point(x + 0.02, h, z1 - 0.02), EYE.point(x + 0.02, h, z0 + 0.02)
         out.add(line(*a, *b, stroke=INK, stroke_width=7, stroke_linecap="round"))
         out.add(line(*a, *b, stroke=frame.base, stroke_width=4, stroke_linecap="round"))
     return out
@@ -158,18 +161,18 @@ def bare_mattress(pic: Picture):
     for k in range(1, 26):
         t = k / 26
         lx = x0 + 0.06 + (x1 - x0 - 0.12) * t
-        a, b = EYE.at(lx, top, z0 + 0.02), EYE.at(lx, top, z1 - 0.02)
-        c = EYE.at(lx, MATTRESS[0], z0 + 0.02)
+        a, b = EYE.point(lx, top, z0 + 0.02), EYE.point(lx, top, z1 - 0.02)
+        c = EYE.point(lx, MATTRESS[0], z0 + 0.02)
         stripes.add(line(*a, *b), line(*a, *c))
     out.add(stripes)
-    cx, cy = EYE.at(-0.55, top, 3.0)
+    cx, cy = EYE.point(-0.55, top, 3.0)
     r = rng("stain301")
     out.add(path(blob(r, cx, cy, 120, 22, corners=13, rough=0.3), fill=STAIN, opacity=0.9))
     out.add(path(blob(r, cx - 30, cy + 22, 44, 14, corners=9, rough=0.35), fill=STAIN,
                  opacity=0.85))
     out.add(path(blob(r, cx + 60, cy - 4, 60, 12), fill=mix(STAIN, TICKING.base, 0.4), opacity=0.7))
     out.add(pillow(pic, -0.75, 3.05, tone(mix(SHEET.base, "#8d8a7c", 0.35))))
-    gx, gy = EYE.at(-0.42, top, 2.88)
+    gx, gy = EYE.point(-0.42, top, 2.88)
     out.add(circle(gx, gy, 4, fill=BRASS.light))
     out.add(path(f"M{gx - 9} {gy} Q{gx} {gy - 1} {gx} {gy - 9} Q{gx} {gy - 1} {gx + 9} {gy} "
                  f"Q{gx} {gy + 1} {gx} {gy + 9} Q{gx} {gy + 1} {gx - 9} {gy} Z", fill="#ffffff",
@@ -192,7 +195,7 @@ def made_bed(pic: Picture):
         out.add(path(f"M{fx} {front[0][1] + 4} q{-4 if k % 2 else 4} 14 0 {front[3][1] - front[0][1] + 6}",
                      fill="none", stroke=SHEET.shadow, stroke_width=2.5, opacity=0.7))
     for lx in (-0.2, 0.3):
-        a, b = EYE.at(lx, top, z0 + 0.05), EYE.at(lx + 0.1, top, z1 - 0.1)
+        a, b = EYE.point(lx, top, z0 + 0.05), EYE.point(lx + 0.1, top, z1 - 0.1)
         out.add(line(*a, *b, stroke=SHEET.shadow, stroke_width=2, opacity=0.5))
     out.add(pillow(pic, -0.75, 3.05, SHEET))
     return out
@@ -201,7 +204,7 @@ def made_bed(pic: Picture):
 def pillow(pic: Picture, x: float, z: float, cloth):
     """A pillow lying flat at (x, z) on the mattress."""
     top = MATTRESS[1]
-    a = EYE.at
+    a = EYE.point
     l, r = a(x - 0.32, top + 0.04, z), a(x + 0.32, top + 0.04, z)
     far = a(x, top + 0.12, z + 0.22)
     near = a(x, top, z - 0.22)
@@ -217,7 +220,7 @@ def pillow(pic: Picture, x: float, z: float, cloth):
 def chart(pic: Picture):
     """The patient chart in its holder hooked on the bed's foot."""
     x, y, w, h = CHART
-    rail = EYE.at(0.8, 0.86, 2.62)
+    rail = EYE.point(0.8, 0.86, 2.62)
     out = group(line(rail[0], rail[1], x + w / 2, y + 6, stroke=INK, stroke_width=4))
     out.add(line(rail[0], rail[1], x + w / 2, y + 6, stroke=CHROME.base, stroke_width=2))
     out.add(clipboard(pic, x, y, w, h, board=tone("#6b7a86"), light=lit(x, y), weight=2))
@@ -231,7 +234,7 @@ def chart(pic: Picture):
 
 def drip_stand(pic: Picture):
     """An empty drip stand by the bed's head, its bag long gone."""
-    foot, head = EYE.at(-1.55, 0, 2.7), EYE.at(-1.55, 1.95, 2.7)
+    foot, head = EYE.point(-1.55, 0, 2.7), EYE.point(-1.55, 1.95, 2.7)
     out = group(LIGHT.contact(pic, foot[0], foot[1], 50, 8, opacity=0.6))
     for dx in (-26, 0, 26):
         out.add(line(foot[0], foot[1] - 10, foot[0] + dx, foot[1] + 4, stroke=INK, stroke_width=6,
@@ -251,13 +254,13 @@ def slippers(pic: Picture):
     """A pair of slippers left on the floor in front of the bed, and a blanket dropped there."""
     out = group()
     for k, (x, z, turn) in enumerate(((-0.45, 2.2, -8), (-0.22, 2.25, 12))):
-        cx, cy = EYE.at(x, 0, z)
+        cx, cy = EYE.point(x, 0, z)
         out.add(LIGHT.contact(pic, cx, cy + 4, 26, 6, opacity=0.5))
         out.add(group(form(pic, path(f"M{cx - 24} {cy} q2 -12 24 -12 q22 0 24 10 q-4 10 -24 10 "
                                      f"q-22 0 -24 -8 Z"), tone("#6a5f57"), light=lit(cx, cy),
                            shadow=3, highlight=1.5, line=LINE_FINE),
                       transform=f"rotate({turn} {cx} {cy})"))
-    bx, by = EYE.at(0.45, 0, 2.0)
+    bx, by = EYE.point(0.45, 0, 2.0)
     r = rng("blanket")
     out.add(form(pic, path(blob(r, bx, by, 90, 26, corners=12, rough=0.3)), tone("#4f5a66"),
                  light=lit(bx, by), shadow=6, highlight=2))

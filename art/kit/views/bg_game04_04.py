@@ -16,14 +16,14 @@ from ..palette import CHROME, INK, tone
 from ..perspective import Perspective
 from ..room.cartons import heap
 from ..room.shell import room_shell
-from ..room.solids import Eye
+from ..space import Space
 from ..style import LINE_FINE, form, ink
 from ..svg import Picture, circle, group, line, polygon, polyline, rect
 from ..things.glassware import bottle
 from . import floor04
 
 P = Perspective()
-EYE = Eye(P)
+EYE = Space(P)
 DEPTH = 3.25
 HALF = 1.8
 CEILING = 2.7
@@ -69,7 +69,7 @@ def bulb(pic: Picture):
 
 
 def cartons(pic: Picture):
-    out = group(LIGHT.contact(pic, *EYE.at(0.45, 0, 2.6), 280, 30, opacity=0.55))
+    out = group(LIGHT.contact(pic, *EYE.point(0.45, 0, 2.6), 280, 30, opacity=0.55))
     out.add(heap(pic, EYE, HEAP, board=floor04.BOX, light=lit(450, 300), seed="heap304"))
     return out
 
@@ -83,7 +83,7 @@ def papers(pic: Picture):
         w, d, turn = 0.21, 0.3, r.uniform(-0.6, 0.6)
         cos, sin = math.cos(turn), math.sin(turn)
         corners = [(-w / 2, -d / 2), (w / 2, -d / 2), (w / 2, d / 2), (-w / 2, d / 2)]
-        quad = [EYE.at(x + cx * cos - cz * sin, 0.002, z + cx * sin + cz * cos) for cx, cz in corners]
+        quad = [EYE.point(x + cx * cos - cz * sin, 0.002, z + cx * sin + cz * cos) for cx, cz in corners]
         paper = tone("#c2baa0") if k % 3 else tone("#b3b7a8")
         out.add(form(pic, polygon(quad), paper, light=(0, -1), shadow=2, highlight=1,
                      line=LINE_FINE))
@@ -91,8 +91,8 @@ def papers(pic: Picture):
             t = 0.2 + row * 0.18
             a = (-w * 0.35, -d / 2 + d * t)
             b = (w * 0.3 * r.uniform(0.5, 1.0), -d / 2 + d * t)
-            pa = EYE.at(x + a[0] * cos - a[1] * sin, 0.003, z + a[0] * sin + a[1] * cos)
-            pb = EYE.at(x + b[0] * cos - b[1] * sin, 0.003, z + b[0] * sin + b[1] * cos)
+            pa = EYE.point(x + a[0] * cos - a[1] * sin, 0.003, z + a[0] * sin + a[1] * cos)
+            pb = EYE.point(x + b[0] * cos - b[1] * sin, 0.003, z + b[0] * sin + b[1] * cos)
             out.add(polyline([pa, pb], stroke="#3a4450", stroke_width=1.2, opacity=0.6))
     return out
 
@@ -106,7 +106,7 @@ def bottles(pic: Picture):
              (0.98, 1.8, True), (0.35, 2.15, True), (1.1, 1.62, False), (0.7, 1.55, True)]
     for x, z, lying in sorted(spots, key=lambda s: -s[1]):
         s = EYE.scale(z)
-        foot = EYE.at(x, 0, z)
+        foot = EYE.point(x, 0, z)
         w, h = 0.07 * s, 0.13 * s
         out.add(LIGHT.contact(pic, foot[0], foot[1], w * (1.4 if lying else 0.9), 5, opacity=0.5))
         el = bottle(pic, foot[0] - w / 2, foot[1] - h, w, h, glass=amber, liquid=None,

@@ -12,16 +12,17 @@ from ..finish import ViewFinish
 from ..light import Light
 from ..palette import CHROME, INK, SLATE, mix, tone
 from ..perspective import Perspective
+from ..room.blocks import block
 from ..room.cartons import carton
 from ..room.shell import room_shell
-from ..room.solids import Eye, solid
+from ..space import Space
 from ..style import LINE_FINE, form
 from ..svg import El, Picture, group, line, polygon
 from ..things.implements import rag, scraper
 from . import floor04
 
 P = Perspective()
-EYE = Eye(P)
+EYE = Space(P)
 DEPTH = 2.5
 HALF = 1.5
 CEILING = 2.7
@@ -61,7 +62,7 @@ def room(pic: Picture):
 
 def stack(pic: Picture):
     z0, z1 = STACK_Z
-    out = group(LIGHT.contact(pic, *EYE.at(0.5, 0, z0), 200, 16, opacity=0.55))
+    out = group(LIGHT.contact(pic, *EYE.point(0.5, 0, z0), 200, 16, opacity=0.55))
     for k, (x0, x1, h0, h1) in enumerate(STACK):
         out.add(carton(pic, EYE, x0, x1, h0, h1, z0 + 0.02 * (k % 2), z1, board=floor04.BOX,
                        flaps="none", light=lit(500, 300), seed=f"stack{k}"))
@@ -70,7 +71,7 @@ def stack(pic: Picture):
 
 def floor_carton(pic: Picture, state: str, with_rag: bool):
     x0, x1, h0, h1, z0, z1 = CARTON
-    out = group(LIGHT.contact(pic, *EYE.at((x0 + x1) / 2, 0, z0), 130, 16, opacity=0.6))
+    out = group(LIGHT.contact(pic, *EYE.point((x0 + x1) / 2, 0, z0), 130, 16, opacity=0.6))
     if state == "open":
         out.add(carton(pic, EYE, x0, x1, h0, h1, z0, z1, board=floor04.BOX, flaps="open",
                        light=lit(170, 700), seed="floorbox"))
@@ -87,7 +88,7 @@ def floor_carton(pic: Picture, state: str, with_rag: bool):
 def front_flap(pic: Picture):
     x0, x1, h0, h1, z0, z1 = CARTON
     lift = (z1 - z0) * 0.45
-    a = EYE.at
+    a = EYE.point
     flap = [a(x0, h1, z0), a(x1, h1, z0), a(x1, h1 + lift * 0.6, z0 - lift * 0.7),
             a(x0, h1 + lift * 0.6, z0 - lift * 0.7)]
     return form(pic, polygon(flap), floor04.BOX, light=lit(170, 740), shadow=3, highlight=1.5,
@@ -98,13 +99,14 @@ def chest(pic: Picture, state: str, with_scraper: bool):
     """The tool chest: a red steel chest, its lid set with sixteen buttons in four rows; open,
     the lid stands up behind it."""
     x0, x1, h0, h1, z0, z1 = CHEST
-    a = EYE.at
+    a = EYE.point
     out = group(LIGHT.contact(pic, *a((x0 + x1) / 2, 0, z0), 170, 18, opacity=0.6))
     if state == "open":
         lid = [a(x0, h1 - 0.02, z1), a(x1, h1 - 0.02, z1), a(x1, h1 + 0.33, z1 + 0.06),
                a(x0, h1 + 0.33, z1 + 0.06)]
         out.add(form(pic, polygon(lid), CHEST_RED, light=lit(480, 620), shadow=4, highlight=1.5))
-    out.add(solid(pic, EYE, x0, x1, h0, h1 - 0.02, z0, z1, CHEST_RED, light=lit(480, 850)))
+    out.add(block(pic, EYE, (x0, x1), (h0, h1 - 0.02), (z0, z1),
+                  CHEST_RED, light=lit(480, 850)).group)
     for lx in (x0 + 0.12, x1 - 0.16):
         out.add(form(pic, polygon([a(lx, h1 - 0.03, z0), a(lx + 0.04, h1 - 0.03, z0),
                                    a(lx + 0.04, h1 - 0.12, z0), a(lx, h1 - 0.12, z0)]), CHROME,
@@ -141,14 +143,14 @@ def chest(pic: Picture, state: str, with_scraper: bool):
 def chest_latch():
     """The chest's right latch, for its touch-point handle."""
     x0, x1, h0, h1, z0, z1 = CHEST
-    a, b = EYE.at(x1 - 0.16, h1 - 0.03, z0), EYE.at(x1 - 0.12, h1 - 0.12, z0)
+    a, b = EYE.point(x1 - 0.16, h1 - 0.03, z0), EYE.point(x1 - 0.12, h1 - 0.12, z0)
     return a[0], a[1], b[0] - a[0], b[1] - a[1]
 
 
 def flap_edge():
     """The tape across the carton's top, for its touch-point handle."""
     x0, x1, h0, h1, z0, z1 = CARTON
-    a, b = EYE.at(x0 + 0.1, h1, z0 + 0.1), EYE.at(x1 - 0.1, h1, z0 + 0.1)
+    a, b = EYE.point(x0 + 0.1, h1, z0 + 0.1), EYE.point(x1 - 0.1, h1, z0 + 0.1)
     return a[0], a[1] - 6, b[0] - a[0], 12
 
 

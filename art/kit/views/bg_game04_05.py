@@ -16,9 +16,10 @@ from ..noise import blob, rng
 from ..paint import linear
 from ..palette import BRASS, CHROME, GLASS, INK, mix, tone
 from ..perspective import Perspective
+from ..room.blocks import block
 from ..room.office import banker_lamp, office_bookcase
 from ..room.shell import room_shell
-from ..room.solids import Eye, solid
+from ..space import Space
 from ..style import LINE_FINE, form, ink
 from ..svg import El, Picture, circle, group, line, path, polygon, rect, url
 from ..things.notes import note
@@ -26,14 +27,14 @@ from ..things.symbols import symbol
 from . import floor04
 
 P = Perspective()
-EYE = Eye(P)
+EYE = Space(P)
 DEPTH = 4.3
 HALF = 2.6
 CEILING = 3.3
 BACK = (375 - HALF * EYE.scale(DEPTH), 400 - (CEILING - 1.3) * EYE.scale(DEPTH),
         375 + HALF * EYE.scale(DEPTH), 400 + 1.3 * EYE.scale(DEPTH))
 LAMP = (-0.55, 3.72)                          # the desk lamp's foot: x, z on the desk top
-LAMP_AT = EYE.at(LAMP[0], 0.78, LAMP[1])
+LAMP_AT = EYE.point(LAMP[0], 0.78, LAMP[1])
 LIGHT = Light(source=(LAMP_AT[0], LAMP_AT[1] - 40), colour=floor04.LAMP, reach=780,
               strength=0.26)
 FINISH = ViewFinish(LIGHT, grain=floor04.GRAIN, vignette=floor04.VIGNETTE)
@@ -73,10 +74,10 @@ def marble_veins(pic: Picture):
     out = group(stroke=floor04.MARBLE_VEIN, stroke_width=1.4, fill="none", opacity=0.55)
     for _ in range(16):
         x, z = r.uniform(-2.6, 2.6), r.uniform(1.4, 4.2)
-        points = [EYE.at(x, 0, z)]
+        points = [EYE.point(x, 0, z)]
         for _ in range(4):
             x, z = x + r.uniform(-0.25, 0.25), z + r.uniform(0.05, 0.25)
-            points.append(EYE.at(x, 0, z))
+            points.append(EYE.point(x, 0, z))
         d = f"M{points[0][0]} {points[0][1]}" + "".join(f" L{px} {py}" for px, py in points[1:])
         out.add(path(d))
     return out
@@ -98,7 +99,7 @@ def panelling(pic: Picture):
 
 def window(pic: Picture):
     """The tall window behind the desk: the night in it, heavy curtains drawn half across."""
-    a, b = EYE.at(-0.62, 2.95, DEPTH), EYE.at(0.62, 1.05, DEPTH)
+    a, b = EYE.point(-0.62, 2.95, DEPTH), EYE.point(0.62, 1.05, DEPTH)
     x, y, w, h = a[0], a[1], b[0] - a[0], b[1] - a[1]
     out = group(rect(x - 8, y - 8, w + 16, h + 16, fill=floor04.OFFICE_PANEL.shadow, **ink()))
     out.add(rect(x, y, w, h, fill=linear(pic, 0, y, 0, y + h, [(0, "#0f151d"), (1, "#26323a")])))
@@ -126,7 +127,7 @@ def window(pic: Picture):
 
 def chair(pic: Picture):
     """The director's high-backed chair behind the desk."""
-    a, b = EYE.at(-0.32, 1.42, 4.12), EYE.at(0.32, 0.5, 4.12)
+    a, b = EYE.point(-0.32, 1.42, 4.12), EYE.point(0.32, 0.5, 4.12)
     x, y, w, h = a[0], a[1], b[0] - a[0], b[1] - a[1]
     d = f"M{x} {y + h} V{y + 18} Q{x} {y} {x + 18} {y} H{x + w - 18} Q{x + w} {y} {x + w} {y + 18} V{y + h} Z"
     out = group(form(pic, path(d), floor04.LEATHER, light=lit(x + w / 2, y), shadow=8, highlight=2))
@@ -142,25 +143,25 @@ def desk(pic: Picture):
     the leather-topped writing surface with the lamp, a blotter and a pen stand on it."""
     x0, x1, z0, z1, height = DESK
     wood = floor04.DESK_WOOD
-    out = group(LIGHT.contact(pic, *EYE.at(0, 0, z0 + 0.1), 200, 18, opacity=0.6))
-    out.add(solid(pic, EYE, x0 + 0.05, x1 - 0.05, 0.05, height - 0.05, z0 + 0.06, z1, wood,
-                  light=lit(375, 560)))
+    out = group(LIGHT.contact(pic, *EYE.point(0, 0, z0 + 0.1), 200, 18, opacity=0.6))
+    out.add(block(pic, EYE, (x0 + 0.05, x1 - 0.05), (0.05, height - 0.05), (z0 + 0.06, z1),
+                  wood, light=lit(375, 560)).group)
     for px0, px1 in ((x0, x0 + 0.5), (x1 - 0.5, x1)):
-        out.add(solid(pic, EYE, px0, px1, 0, height - 0.04, z0, z1 - 0.05, wood,
-                      light=lit(375, 560)))
+        out.add(block(pic, EYE, (px0, px1), (0, height - 0.04), (z0, z1 - 0.05),
+                      wood, light=lit(375, 560)).group)
         for k in range(3):
-            tl = EYE.at(px0 + 0.04, height - 0.1 - k * 0.22, z0)
-            br = EYE.at(px1 - 0.04, height - 0.28 - k * 0.22, z0)
+            tl = EYE.point(px0 + 0.04, height - 0.1 - k * 0.22, z0)
+            br = EYE.point(px1 - 0.04, height - 0.28 - k * 0.22, z0)
             out.add(rect(tl[0], tl[1], br[0] - tl[0], br[1] - tl[1], r=2, fill=wood.shadow,
                          opacity=0.5, **ink(1.2)))
             cx = (tl[0] + br[0]) / 2
             out.add(form(pic, rect(cx - 8, (tl[1] + br[1]) / 2 - 2, 16, 5, r=2), BRASS,
                          light=lit(cx, tl[1]), shadow=1.5, highlight=1, line=1))
-    out.add(solid(pic, EYE, x0 - 0.04, x1 + 0.04, height - 0.05, height, z0 - 0.04, z1 + 0.02,
-                  wood, light=lit(375, 480)))
+    out.add(block(pic, EYE, (x0 - 0.04, x1 + 0.04), (height - 0.05, height),
+                  (z0 - 0.04, z1 + 0.02), wood, light=lit(375, 480)).group)
     # The middle drawer under the top, its keyhole.
-    tl = EYE.at(x0 + 0.56, height - 0.07, z0 + 0.06)
-    br = EYE.at(x1 - 0.56, height - 0.2, z0 + 0.06)
+    tl = EYE.point(x0 + 0.56, height - 0.07, z0 + 0.06)
+    br = EYE.point(x1 - 0.56, height - 0.2, z0 + 0.06)
     out.add(rect(tl[0], tl[1], br[0] - tl[0], br[1] - tl[1], r=2, fill=wood.base, **ink(1.5)))
     kx, ky = (tl[0] + br[0]) / 2, (tl[1] + br[1]) / 2
     out.add(form(pic, rect(kx - 7, ky - 8, 14, 16, r=3), BRASS, light=lit(kx, ky), shadow=1.5,
@@ -168,7 +169,7 @@ def desk(pic: Picture):
     out.add(circle(kx, ky - 2, 2, fill=INK))
     out.add(path(f"M{kx} {ky - 2} l-1.5 6 h3 Z", fill=INK))
     # The leather writing surface and what lies on it.
-    a = EYE.at
+    a = EYE.point
     top = [a(-0.6, height + 0.001, z1 - 0.05), a(0.6, height + 0.001, z1 - 0.05),
            a(0.6, height + 0.001, z0 + 0.05), a(-0.6, height + 0.001, z0 + 0.05)]
     out.add(polygon(top, fill=floor04.LEATHER.base, stroke=BRASS.shadow, stroke_width=1.5))
@@ -187,9 +188,9 @@ def shelves(pic: Picture):
     x, y, w, h = BOOKCASE
     z0, z1 = BOOKCASE_Z
     out = group(LIGHT.contact(pic, x + w / 2, y + h, w * 0.7, 14, opacity=0.6))
-    side_top = EYE.at(-0.72, 2.35, z0)
-    far_top, far_bottom = EYE.at(-0.72, 2.35, z1), EYE.at(-0.72, 0, z1)
-    near_bottom = EYE.at(-0.72, 0, z0)
+    side_top = EYE.point(-0.72, 2.35, z0)
+    far_top, far_bottom = EYE.point(-0.72, 2.35, z1), EYE.point(-0.72, 0, z1)
+    near_bottom = EYE.point(-0.72, 0, z0)
     out.add(form(pic, polygon([side_top, far_top, far_bottom, near_bottom]), floor04.DESK_WOOD,
                  light=lit(250, 400), shadow=4, highlight=1.5))
     out.add(office_bookcase(pic, x, y, w, h, shelves=5, wood=floor04.DESK_WOOD, seed="office-books",
@@ -213,23 +214,23 @@ def pedestal(pic: Picture):
     x0, x1, z0, z1 = PEDESTAL
     low, high = CASE_H
     wood = floor04.DESK_WOOD
-    out = group(LIGHT.contact(pic, *EYE.at((x0 + x1) / 2, 0, z0), 70, 10, opacity=0.6))
-    out.add(solid(pic, EYE, x0 - 0.05, x1 + 0.05, 0, 0.1, z0 - 0.05, z1 + 0.05, wood,
-                  light=lit(640, 640)))
-    out.add(solid(pic, EYE, x0, x1, 0.1, low - 0.05, z0, z1, wood, light=lit(640, 500)))
-    out.add(solid(pic, EYE, x0 - 0.04, x1 + 0.04, low - 0.05, low, z0 - 0.04, z1 + 0.04, wood,
-                  light=lit(640, 480)))
+    out = group(LIGHT.contact(pic, *EYE.point((x0 + x1) / 2, 0, z0), 70, 10, opacity=0.6))
+    out.add(block(pic, EYE, (x0 - 0.05, x1 + 0.05), (0, 0.1), (z0 - 0.05, z1 + 0.05),
+                  wood, light=lit(640, 640)).group)
+    out.add(block(pic, EYE, (x0, x1), (0.1, low - 0.05), (z0, z1), wood, light=lit(640, 500)).group)
+    out.add(block(pic, EYE, (x0 - 0.04, x1 + 0.04), (low - 0.05, low), (z0 - 0.04, z1 + 0.04),
+                  wood, light=lit(640, 480)).group)
     for k in range(5):
-        tl = EYE.at(x0 + 0.04 + k * 0.085, 0.82, z0)
-        br = EYE.at(x0 + 0.115 + k * 0.085, 0.7, z0)
+        tl = EYE.point(x0 + 0.04 + k * 0.085, 0.82, z0)
+        br = EYE.point(x0 + 0.115 + k * 0.085, 0.7, z0)
         out.add(rect(tl[0], tl[1], br[0] - tl[0], br[1] - tl[1], r=1, fill=tone("#8a7d62").base,
                      **ink(1)))
     # The glass case: its far edges seen through the glass, a brass cradle, the heart's shadow.
     faces = EYE.faces(x0, x1, low, high, z0, z1)
     front = faces["front"]
-    back = [EYE.at(x0, high, z1), EYE.at(x1, high, z1), EYE.at(x1, low, z1), EYE.at(x0, low, z1)]
+    back = [EYE.point(x0, high, z1), EYE.point(x1, high, z1), EYE.point(x1, low, z1), EYE.point(x0, low, z1)]
     out.add(polygon(back, fill=mix(GLASS.shadow, INK, 0.55)))
-    cradle = EYE.at((x0 + x1) / 2, low, (z0 + z1) / 2)
+    cradle = EYE.point((x0 + x1) / 2, low, (z0 + z1) / 2)
     s = EYE.scale((z0 + z1) / 2)
     out.add(form(pic, rect(cradle[0] - 0.1 * s, cradle[1] - 0.08 * s, 0.2 * s, 0.08 * s, r=2),
                  BRASS, light=lit(*cradle), shadow=2, highlight=1, line=LINE_FINE))
@@ -249,7 +250,7 @@ def pedestal(pic: Picture):
 
 def panel_quad():
     x0, x1, z0, z1 = PANEL
-    return [EYE.at(x0, 0, z1), EYE.at(x1, 0, z1), EYE.at(x1, 0, z0), EYE.at(x0, 0, z0)]
+    return [EYE.point(x0, 0, z1), EYE.point(x1, 0, z1), EYE.point(x1, 0, z0), EYE.point(x0, 0, z0)]
 
 
 def floor_panel(pic: Picture, state: str):
@@ -258,8 +259,8 @@ def floor_panel(pic: Picture, state: str):
     dark where the wiped blood stayed in them ("lines")."""
     quad = panel_quad()
     x0, x1, z0, z1 = PANEL
-    border = [EYE.at(x0 - 0.06, 0, z1 + 0.06), EYE.at(x1 + 0.06, 0, z1 + 0.06),
-              EYE.at(x1 + 0.06, 0, z0 - 0.06), EYE.at(x0 - 0.06, 0, z0 - 0.06)]
+    border = [EYE.point(x0 - 0.06, 0, z1 + 0.06), EYE.point(x1 + 0.06, 0, z1 + 0.06),
+              EYE.point(x1 + 0.06, 0, z0 - 0.06), EYE.point(x0 - 0.06, 0, z0 - 0.06)]
     out = group(polygon(border, fill=mix(floor04.MARBLE.shadow, INK, 0.25)))
     out.add(polygon(quad, fill=linear(pic, 0, quad[0][1], 0, quad[2][1],
                                       [(0, mix(floor04.MARBLE.base, INK, 0.15)),
@@ -273,7 +274,7 @@ def floor_panel(pic: Picture, state: str):
         clip = pic.define_new("clip", lambda i: El("clipPath", polygon(quad), id=i))
         r = rng("smear")
         smear = group(clip_path=url(clip))
-        cx, cy = EYE.at(0, 0, 2.25)
+        cx, cy = EYE.point(0, 0, 2.25)
         smear.add(path(blob(r, cx, cy, 190, 78, corners=16, rough=0.2), fill=DRY_BLOOD, opacity=0.95))
         for k in range(5):
             sx = cx - 150 + k * 70
@@ -293,7 +294,7 @@ def marks(pic: Picture, colour: str, weight: float, opacity: float):
         row, col = divmod(k, 4)
         z = z1 - 0.28 - row * 0.5
         x = x0 + 0.13 + col * (x1 - x0 - 0.26) / 3
-        cx, cy = EYE.at(x, 0, z)
+        cx, cy = EYE.point(x, 0, z)
         s = EYE.scale(z)
         squash = 1.3 / z
         out.add(group(symbol(mark, 0, 0, 0.09 * s, colour=colour, weight=weight / squash ** 0.3),

@@ -13,17 +13,18 @@ from ..noise import rng
 from ..paint import linear, radial
 from ..palette import BRASS, INK, SHEET, mix, tone
 from ..perspective import Perspective
+from ..room.blocks import block
 from ..room.cabinets import drawer_front
 from ..room.office import lock_lamp, picture_frame, safe_door
 from ..room.shell import room_shell
-from ..room.solids import Eye, solid
+from ..space import Space
 from ..style import LINE_FINE, form, ink
 from ..svg import Picture, circle, ellipse, group, path, polygon, rect
 from . import floor04
 from .bg_game04_05 import marble_veins
 
 P = Perspective()
-EYE = Eye(P)
+EYE = Space(P)
 DEPTH = 3.55
 HALF = 2.6
 CEILING = 3.3
@@ -131,11 +132,11 @@ def filing_cabinet(pic: Picture):
     label stuck on the upper one."""
     x0, x1, h0, h1, z0, z1 = CABINET
     metal = tone("#5a6470")
-    out = group(LIGHT.contact(pic, *EYE.at((x0 + x1) / 2, 0, z0), 150, 12, opacity=0.5))
-    out.add(solid(pic, EYE, x0, x1, h0, h1, z0, z1, metal, light=lit(620, 700)))
+    out = group(LIGHT.contact(pic, *EYE.point((x0 + x1) / 2, 0, z0), 150, 12, opacity=0.5))
+    out.add(block(pic, EYE, (x0, x1), (h0, h1), (z0, z1), metal, light=lit(620, 700)).group)
     for k in range(2):
-        tl = EYE.at(x0 + 0.05, h1 - 0.06 - k * 0.38, z0)
-        br = EYE.at(x1 - 0.05, h1 - 0.4 - k * 0.38, z0)
+        tl = EYE.point(x0 + 0.05, h1 - 0.06 - k * 0.38, z0)
+        br = EYE.point(x1 - 0.05, h1 - 0.4 - k * 0.38, z0)
         out.add(drawer_front(pic, tl[0], tl[1], br[0] - tl[0], br[1] - tl[1], tone=metal,
                              handle="pull", label=True, light=lit(620, 700)))
     lx, ly, lw, lh = LABEL
@@ -151,7 +152,7 @@ def filing_cabinet(pic: Picture):
 
 def rug(pic: Picture):
     """A worn rug before the door, its border of faded gold."""
-    a = EYE.at
+    a = EYE.point
     outer = [a(-1.1, 0, 3.3), a(1.1, 0, 3.3), a(1.1, 0, 1.5), a(-1.1, 0, 1.5)]
     inner = [a(-0.95, 0, 3.18), a(0.95, 0, 3.18), a(0.95, 0, 1.62), a(-0.95, 0, 1.62)]
     red = tone("#4e2624")
@@ -169,12 +170,13 @@ def rug(pic: Picture):
 def console(pic: Picture):
     """A narrow console table under the portrait, a dry vase on it."""
     wood = floor04.DESK_WOOD
-    out = group(LIGHT.contact(pic, *EYE.at(-1.45, 0, 3.35), 90, 8, opacity=0.5))
+    out = group(LIGHT.contact(pic, *EYE.point(-1.45, 0, 3.35), 90, 8, opacity=0.5))
     for lx in (-1.85, -1.1):
-        out.add(solid(pic, EYE, lx, lx + 0.04, 0, 0.76, 3.4, 3.44, wood, light=lit(150, 700),
-                      line=LINE_FINE))
-    out.add(solid(pic, EYE, -1.9, -1.02, 0.76, 0.8, 3.26, 3.5, wood, light=lit(150, 600)))
-    base = EYE.at(-1.3, 0.8, 3.38)
+        out.add(block(pic, EYE, (lx, lx + 0.04), (0, 0.76), (3.4, 3.44), wood, light=lit(150, 700),
+                      line=LINE_FINE).group)
+    out.add(block(pic, EYE, (-1.9, -1.02), (0.76, 0.8), (3.26, 3.5),
+                  wood, light=lit(150, 600)).group)
+    base = EYE.point(-1.3, 0.8, 3.38)
     vase = tone("#5d6a73")
     out.add(form(pic, path(f"M{base[0] - 8} {base[1]} Q{base[0] - 16} {base[1] - 22} {base[0] - 5} "
                            f"{base[1] - 34} h10 Q{base[0] + 16} {base[1] - 22} {base[0] + 8} {base[1]} Z"),

@@ -16,10 +16,12 @@ from ..noise import rng
 from ..paint import linear
 from ..palette import BRASS, CHROME, INK, PAPER, SIGNAL, STEEL, tone
 from ..perspective import Perspective
+from ..room.blocks import block
 from ..room.cabinets import drawer_front, drawer_open
 from ..room.lamps import tube_light
 from ..room.shell import room_shell
-from ..room.solids import Eye, chair, solid, table_solid
+from ..room.solids import chair, table_solid
+from ..space import Space
 from ..style import LINE_FINE, form, ink
 from ..svg import Picture, circle, group, polygon, rect
 from ..things.implements import eraser
@@ -29,7 +31,7 @@ from ..things.symbols import symbol
 from . import floor04
 
 P = Perspective()
-EYE = Eye(P)
+EYE = Space(P)
 DEPTH = 3.9                      # the back wall
 HALF = 2.24
 BACK = (375 - HALF * EYE.scale(DEPTH), 400 - 1.7 * EYE.scale(DEPTH),
@@ -106,14 +108,14 @@ def board(pic: Picture, side: str):
     them on its pivots, showing its clean `side` "front" or its scrawled "back"."""
     x0, x1, h0, h1 = BOARD
     z = BOARD_Z
-    out = group(LIGHT.contact(pic, *EYE.at((x0 + x1) / 2, 0, z), 190, 12, opacity=0.5))
+    out = group(LIGHT.contact(pic, *EYE.point((x0 + x1) / 2, 0, z), 190, 12, opacity=0.5))
     for ux in (x0 - 0.07, x1 + 0.02):
-        out.add(solid(pic, EYE, ux - 0.12, ux + 0.17, 0, 0.05, z - 0.25, z + 0.25, STEEL,
-                      light=lit(200, 580), line=LINE_FINE))
-        out.add(solid(pic, EYE, ux, ux + 0.05, 0.04, h1 + 0.08, z - 0.02, z + 0.02, CHROME,
-                      light=lit(200, 300), line=LINE_FINE))
-    tl, tr = EYE.at(x0, h1, z), EYE.at(x1, h1, z)
-    bl = EYE.at(x0, h0, z)
+        out.add(block(pic, EYE, (ux - 0.12, ux + 0.17), (0, 0.05), (z - 0.25, z + 0.25),
+                      STEEL, light=lit(200, 580), line=LINE_FINE).group)
+        out.add(block(pic, EYE, (ux, ux + 0.05), (0.04, h1 + 0.08), (z - 0.02, z + 0.02),
+                      CHROME, light=lit(200, 300), line=LINE_FINE).group)
+    tl, tr = EYE.point(x0, h1, z), EYE.point(x1, h1, z)
+    bl = EYE.point(x0, h0, z)
     w, h = tr[0] - tl[0], bl[1] - tl[1]
     out.add(form(pic, rect(tl[0] - 6, tl[1] - 6, w + 12, h + 12, r=3), CHROME,
                  light=lit(tl[0], tl[1]), shadow=3, highlight=1.5))
@@ -148,7 +150,7 @@ def board_back(out, x: float, y: float, w: float, h: float):
 
 def long_table(pic: Picture, drawer_state: str, with_eraser: bool):
     x0, x1, z0, z1 = TABLE
-    out = group(LIGHT.contact(pic, *EYE.at((x0 + x1) / 2, 0, (z0 + z1) / 2), 200, 40,
+    out = group(LIGHT.contact(pic, *EYE.point((x0 + x1) / 2, 0, (z0 + z1) / 2), 200, 40,
                               opacity=0.55))
     # Chairs along its far part first, the table over them, the nearest chairs last.
     for z in (3.0, 2.45):
@@ -168,7 +170,7 @@ def long_table(pic: Picture, drawer_state: str, with_eraser: bool):
             out.add(eraser(pic, *ERASER, light=lit(ERASER[0], ERASER[1]), weight=LINE_FINE))
     out.add(chair(pic, EYE, x0 - 0.32, 1.9, "right", SEAT, FRAME, light=lit(150, 650)))
     # Papers left on the table top.
-    top = EYE.at(-0.3, TABLE_H, 2.6)
+    top = EYE.point(-0.3, TABLE_H, 2.6)
     out.add(note(pic, top[0] - 20, top[1] - 8, 44, 14, ruled=False, writing=0, angle=-6,
                  seed="tablepaper", light=lit(*top)))
     return out
@@ -184,12 +186,12 @@ def drawer_pull():
 def lectern(pic: Picture, state: str, with_key: bool):
     x0, x1, z0, z1, height = LECTERN
     wood = floor04.PANEL
-    out = group(LIGHT.contact(pic, *EYE.at((x0 + x1) / 2, 0, z0 + 0.2), 110, 16, opacity=0.6))
-    out.add(solid(pic, EYE, x0 - 0.04, x1 + 0.04, 0, 0.08, z0 - 0.04, z1 + 0.04, wood,
-                  light=lit(600, 800)))
-    out.add(solid(pic, EYE, x0, x1, 0.08, height, z0, z1, wood, light=lit(600, 650)))
+    out = group(LIGHT.contact(pic, *EYE.point((x0 + x1) / 2, 0, z0 + 0.2), 110, 16, opacity=0.6))
+    out.add(block(pic, EYE, (x0 - 0.04, x1 + 0.04), (0, 0.08), (z0 - 0.04, z1 + 0.04),
+                  wood, light=lit(600, 800)).group)
+    out.add(block(pic, EYE, (x0, x1), (0.08, height), (z0, z1), wood, light=lit(600, 650)).group)
     # The sloping desk on top, high at the back.
-    a = EYE.at
+    a = EYE.point
     desk = [a(x0 - 0.05, height + 0.16, z1 + 0.02), a(x1 + 0.05, height + 0.16, z1 + 0.02),
             a(x1 + 0.05, height, z0 - 0.06), a(x0 - 0.05, height, z0 - 0.06)]
     out.add(form(pic, polygon(desk), wood, light=(0, -1), shadow=3, highlight=2))

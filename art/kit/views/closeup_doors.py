@@ -16,8 +16,8 @@ from ..light import Light
 from ..paint import linear
 from ..palette import CHROME, INK, Tone, tone
 from ..room.doors import door
+from ..room.locks import keyhole_plate
 from ..room.double_doors import double_door, double_door_opening
-from ..room.dial_locks import escutcheon
 from ..room.stairs import stairs_up
 from ..perspective import Perspective
 from ..sizes import CLOSEUP
@@ -122,7 +122,8 @@ class DoorCloseUp:
             else:
                 f = max(12, w * 0.07)
                 kx, ky = x + w - f - (w - 2 * f) * 0.12, y + f + (h - f) * 0.55
-                out.add(escutcheon(pic, kx, ky, h * 0.07, light=light))
+                out.add(keyhole_plate(pic, kx, ky, h * 0.07, metal=CHROME, light=light,
+                                      weight=LINE_FINE))
             return out
         return double_door(pic, x, y, w, h, state=state, style=self.style, leaf=self.leaf,
                            frame=CHROME, keyhole=True,

@@ -25,6 +25,7 @@ BENCH = tone("#3f5560")                            # the waiting benches' worn v
 NOTE = tone(mix(PAPER.base, "#9aa39b", 0.3))             # notes taped up, yellowed
 NIGHT_OUTSIDE = ("#1a2431", "#0c1118")             # the sky through the entrance: top, low
 
+RING_LETTERS = "LMNOP"                             # struck round the letter ring
 BOLT_RADIUS = 30                                   # the covers' bolts, close up (spare011, 012)
 
 TUBE = TUBE_LIGHT

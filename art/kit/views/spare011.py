@@ -16,7 +16,7 @@ from ..sizes import CLOSEUP
 from ..style import form, ink
 from ..svg import Picture, group, line, rect
 from ..things.bolts import bolt_hole
-from ..things.knobs import loose_knob
+from ..things.knobs import doorknob
 from ..things.tools import rod
 from ..ui.frames import closeup_frame
 from . import floor02
@@ -28,7 +28,7 @@ FRAME = (118, 84, 444, 512)
 OPENING = (176, 214, 328, 252)
 COVER = (140, 100, 400, 480)
 BOLTS = ((340, 155), (340, 525))
-KNOB = ((300, 372), 86, -14)                 # the ball's centre, its size, the spindle's turn
+KNOB = ((290, 364), 138, -14)   # the ball's centre, from it to the spindle's end, the spindle's turn
 PULL = (300, 330, 80, 22)                    # the cover's finger pull
 
 
@@ -77,8 +77,8 @@ def cover_plate(pic: Picture):
 def scene(pic: Picture, cover: bool = False, knob: bool = False):
     out = group(hall_wall(pic), hatch_frame(pic))
     if knob:
-        (kx, ky), size, angle = KNOB
-        out.add(loose_knob(pic, kx, ky, size, angle=angle, light=lit(kx, ky), weight=2.5))
+        (kx, ky), length, angle = KNOB
+        out.add(doorknob(pic, kx, ky, length, angle=angle, light=lit(kx, ky), weight=2.5))
     if cover:
         out.add(cover_plate(pic))
     return out

@@ -43,7 +43,7 @@ def scene(pic: Picture, pool: bool = False, ring: bool = False):
     out.add(washed_patch(cx, cy, rx, ry, seed="spare014"))
     if ring:
         out.add(LIGHT.contact(pic, rcx + 6, rcy + 10, rr * 1.1, rr * 0.5, opacity=0.5))
-        out.add(letter_ring(pic, rcx, rcy, rr, light=lit(rcx, rcy)))
+        out.add(letter_ring(pic, rcx, rcy, rr, floor02.RING_LETTERS, light=lit(rcx, rcy)))
     return out
 
 
