@@ -63,3 +63,47 @@ from .ui.frames import CLOSEUP_BEZEL, WINDOW_MARGIN, closeup_frame, item_frame
 from .ui.icons import BONE, arrow, bulb, chevron, cross, menu_bars, sparkle_star, speaker
 from .ui.messages import narration_band, remark_box
 from .ui.plates import SHADOW_MARGIN, bar, name_plate, panel, plate, screw, slot, tray
+
+# The second floor's parts: the views' space in metres, things set in side walls, and the
+# fittings of the wards, the child's room, the study and the operating theatre.
+from .space import Space
+from .pictograms import PICTOGRAMS, pictogram
+from .room.blocks import Block, block
+from .room.boards import board_floor, boarded_floor
+from .room.bookcases import bookcase, bookcase_boards, bookcase_swung
+from .room.dial_locks import dial_lock, escutcheon
+from .room.double_doors import double_door, double_door_opening
+from .room.film_viewers import XRAYS, film_viewer, viewer_screen, xray
+from .room.heart_machine import cradle_seat, heart_cradle, heart_machine, machine_parts
+from .room.rolling_shutters import rolling_shutter, shutter_opening
+from .room.safes import column_safe, safe_inside
+from .room.side_walls import (face_point, proud_face, side_wall_box, side_wall_door,
+                              side_wall_window)
+from .room.stairwells import balustrade, stairwell
+from .room.table_lamps import table_lamp
+from .room.theatre import (anaesthesia_monitor, bp_monitor, bp_socket, breaker_box, cuff_hose,
+                           lamp_centres, or_lamp)
+from .things.beads import bead_centres, bead_string
+from .things.books import book_lying, book_pile, book_row, bookmark, spine
+from .things.capsules import brass_capsule
+from .things.coins import coin
+from .things.medical import blood_bag, fuse, mannequin_arm, penlight
+from .things.music_box import music_box, music_box_parts
+from .things.room_keys import tagged_key
+
+# The third floor (floor 04): furniture built in metres, doors on side walls, shutters, flights
+# going down, cartons, the office's fittings, locks; its things (symbols, the two hearts, the
+# family photo, barcodes, tools); the land round the hospital for the endings.
+from .room.cartons import carton, heap
+from .room.locks import keyhole_plate, wheel_lock
+from .room.office import banker_lamp, office_bookcase, books, lock_lamp, picture_frame, safe_door, symbol_dial
+from .room.shutters import roller_shutter
+from .room.side_doors import door_plate, side_door, wall_transform
+from .room.solids import Eye, chair, solid, table_solid
+from .room.stair_flights import Flight, stair_rail, stairs_down
+from .things.barcodes import barcode, barcode_label, uv_code
+from .things.hearts import heart_model, heart_silhouette
+from .things.implements import eraser, rag, scraper, tin
+from .things.photos import family_photo, photo_strip
+from .things.symbols import SHAPES, symbol
+from .outdoor.landscape import dark_foot, fog, graded_sky, hill, road, sun_rising, town

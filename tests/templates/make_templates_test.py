@@ -161,6 +161,21 @@ class TemplateShapes(unittest.TestCase):
             self.assertIsNotNone(component(node, "EventFader"), what)
         self.assertIsNone(component(child(self.templates["bg_game09_01"], "bg_game09_01/EventArea/Desk/Object"), "EventFader"))
 
+    def test_labels_lie_over_their_pictures_in_both_languages(self):
+        words = child(self.templates["spare900"], "EventArea/Lid/Words")  # 40, 60, 160, 40 over the Lid's 20, 40, 200, 100
+        self.assertEqual(words["layer"], "SparePopup")
+        self.assertEqual(words["components"], [
+            {"type": "RectTransform", "sizeDelta": [160, 40], "anchoredPosition": [0, 10]},
+            {"type": "TextLabel", "text": "", "fontSize": 20, "alignment": "UpperLeft", "color": [0.165, 0.2, 0.251, 1]},
+            {"type": "LocalizedText", "japanese": "ふたの言葉", "english": "Words on the lid"}])
+        # The state's label shows and hides with its state; the other state has none.
+        closed, opened = self.templates["item101"]["children"]
+        self.assertNotIn("children", closed)
+        page = child(opened, "Page")
+        self.assertEqual(component(page, "RectTransform"),
+                         {"type": "RectTransform", "sizeDelta": [280, 60], "anchoredPosition": [0, 170]})
+        self.assertEqual(component(page, "TextLabel")["color"], [1, 0, 0, 1])
+
     def test_item_popups_carry_collider_rules_and_state_pictures(self):
         item = self.templates["item101"]
         self.assertEqual([c["type"] for c in item["components"]], ["RectTransform", "UiImage", "BoxCollider2D", "TouchEvent"])
@@ -213,6 +228,14 @@ BAD_INPUTS = [
     ("layout", "Open: `item101_open`", "Ajar: `item101_open`", ["item101", "state pictures"]),
     ("layout", "| `Tray` | 450, 450, 150, 150 |", "| `Tray` | 530, 40, 150, 150 |", ["spare900 / Tray", "close button"]),
     ("layout", "| `Lamps` | 0, 600, 80, 80 | — |", "| `Lamps` | 0, 600, 80, 80 | rect |", ["spare900 / Lamps", "collider"]),
+    ("layout", "| `spare900` | `Lid` | `Words` |", "| `spare900` | `Tub` | `Words` |", ["spare900 / Tub/Words", "no row"]),
+    ("design", "| `spare900` | `Lid` | `Words` |", "| `spare900` | `Tray` | `Words` |", ["spare900 / Lid/Words", "labels table"]),
+    ("layout", "| `item101` | `Open` | `Page` |", "| `item101` | `Ajar` | `Page` |", ["item101 / Ajar/Page", "no row"]),
+    ("layout", "40, 60, 160, 40 | 20 |", "600, 60, 160, 40 | 20 |", ["spare900 / Lid/Words", "leaves the 680 x 680"]),
+    ("layout", "| 20 | #2a3340 |", "| 20 | dark |", ["spare900 / Lid/Words", "#rrggbb"]),
+    ("layout", "| #2a3340 | UpperLeft |", "| #2a3340 | Top |", ["spare900 / Lid/Words", "align"]),
+    ("layout", "| `spare900` | `Lid` | `Words` |", "| `bg_game09_01` | `Desk` | `Words` |",
+     ["bg_game09_01 / Desk/Words", "close-up popup or an item popup"]),
 ]
 
 

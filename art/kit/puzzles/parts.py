@@ -18,6 +18,7 @@ from ..style import LINE_FINE, form, ink
 from ..svg import El, PathData, Picture, circle, group, line, path, polygon, rect, rotate
 from ..ui.icons import BONE
 from ..ui.plates import plate, screw
+from ..things import photos
 from . import screens
 
 Rect = screens.Rect
@@ -329,58 +330,16 @@ def column_scale(cx: float, sill: float) -> El:
     return out
 
 
-# The family photo of the tile swap, cut into five vertical strips.
+# The family photo of the tile swap, cut into five vertical strips: the very print that lies in
+# the director's desk drawer (spare048), so the clue and the puzzle show one picture.
 
 PHOTO_SIZE = (screens.TILE_SLOTS[0][2] * len(screens.TILE_SLOTS), screens.TILE_SLOTS[0][3])
-SEPIA = tone("#b49a74")
 
 
 def family_photo(pic: Picture) -> El:
-    """An old photo: a father and his daughter hand in hand on a path before their house, a
-    tree on the right, the moon above; the daughter holds up a small carved heart. No faces
-    are drawn. The white border runs round the whole photo, so the first strip has it on the
-    left and the last on the right."""
-    w, h = PHOTO_SIZE
-    horizon = h * 0.58
-    out = group(rect(0, 0, w, h, fill="#ddd3bf"))
-    b = 12
-    out.add(rect(b, b, w - 2 * b, h - 2 * b, fill=linear(pic, 0, b, 0, horizon, [(0, "#8d7a5e"), (1, "#c2ab86")])))
-    ground = linear(pic, 0, horizon, 0, h, [(0, "#8a7455"), (1, "#5e4b35")])
-    out.add(rect(b, horizon, w - 2 * b, h - horizon - b, fill=ground))
-    out.add(circle(w * 0.8, h * 0.18, 22, fill="#efe3c8", opacity=0.9))
-    # The house on the left, its roof across the first two strips.
-    out.add(rect(34, horizon - 70, 156, 70, fill="#6d5a41", **ink(LINE_FINE)))
-    out.add(polygon([(22, horizon - 66), (112, horizon - 128), (204, horizon - 66)], fill="#4e3e2c",
-                    **ink(LINE_FINE)))
-    for x in (56, 140):
-        out.add(rect(x, horizon - 52, 26, 24, fill="#e9d9a8", **ink(LINE_FINE)))
-    out.add(rect(96, horizon - 44, 30, 44, fill="#3b2f22", **ink(LINE_FINE)))
-    # The path from the door down to the front, widening.
-    out.add(polygon([(100, horizon), (122, horizon), (330, h - b), (180, h - b)], fill="#b29a74", opacity=0.8))
-    # The tree on the right.
-    out.add(rect(w - 86, horizon - 60, 14, 72, fill="#3b2f22"))
-    out.add(path(blob(rng("photo-tree"), w - 79, horizon - 100, 46, 52), fill="#4b4a32", **ink(LINE_FINE)))
-    # Father and daughter, hand in hand across the middle strips.
-    out.add(person(236, horizon + 86, 150, "#2f2a24"))
-    out.add(person(346, horizon + 92, 92, "#6b3a34"))
-    out.add(path(f"M{252} {horizon - 4} Q{300} {horizon + 20} {336} {horizon + 24}", fill="none",
-                 stroke="#2f2a24", stroke_width=7, stroke_linecap="round"))
-    out.add(symbol_shape("heart", 372, horizon - 2, 26).set(fill="#a8412f", **ink(LINE_FINE)))
-    out.add(rect(0, 0, w, h, fill=SEPIA.base, opacity=0.18))
-    return out
-
-
-def person(cx: float, feet: float, height: float, colour: str) -> El:
-    """A standing figure seen from afar: head, body and legs as soft shapes."""
-    head = height * 0.13
-    body_top = feet - height + head * 2
-    hips = feet - height * 0.42
-    body = PathData().M(cx - height * 0.14, hips).Q(cx - height * 0.16, body_top, cx, body_top)
-    body.Q(cx + height * 0.16, body_top, cx + height * 0.14, hips).Z()
-    return group(circle(cx, feet - height + head, head, fill=colour), path(body, fill=colour),
-                 rect(cx - height * 0.1, feet - height * 0.44, height * 0.08, height * 0.44, fill=colour),
-                 rect(cx + height * 0.02, feet - height * 0.44, height * 0.08, height * 0.44, fill=colour),
-                 stroke=INK, stroke_width=1.5)
+    """The photo at the tiles' size, its border round the whole, so the first strip has it on
+    the left and the last on the right."""
+    return photos.family_photo(pic, 0, 0, *PHOTO_SIZE)
 
 
 def photo_strip(pic: Picture, strip: int) -> El:

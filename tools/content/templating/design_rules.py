@@ -252,6 +252,9 @@ class Design:
         self.ids = {name: {_code(row[0]) for row in rows} for name, rows in self.tables.items()}
         # Column 4 of the rooms table, "sub", marks the close-up views.
         self.close_ups = {_code(row[0]) for row in self.tables.get("rooms", []) if len(row) > 4 and row[4] == "Y"}
+        # The words laid over pictures: (screen, node, label) -> (Japanese, English).
+        self.labels = {(_code(row[0]), _code(row[1]), _code(row[2])): (row[3], row[4])
+                       for row in self.tables.get("labels", []) if len(row) >= 5}
         self._paragraphs = _paragraphs(_section(text, 5))
         self._item_rows = {_code(cells[0]): cells for cells in _table_rows(_section(text, 6)) if len(cells) == 3}
 

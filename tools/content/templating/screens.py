@@ -7,7 +7,7 @@ from dataclasses import dataclass, field
 from itertools import combinations
 
 from .design_rules import Design, Node, Rule
-from .layout_sheet import CLOSE_BUTTON_CORNER, Layout, Row, Sheet
+from .layout_sheet import CLOSE_BUTTON_CORNER, SCREEN_SIZE, LabelRow, Layout, Rect, Row, Sheet
 from .problems import DESIGN_FILE, LAYOUT_FILE, Problems
 
 MIN_COLLIDER = 96
@@ -31,11 +31,24 @@ ACTION_EFFECTS = {"ac007": "ObjectSwitcher", "ac011": None}
 
 
 @dataclass
+class PlacedLabel:
+    """Words over a picture, in both languages, in their text box of the screen's picture."""
+    name: str
+    rect: Rect
+    size: int
+    colour: tuple[float, float, float, float]
+    align: str
+    japanese: str
+    english: str
+
+
+@dataclass
 class PlacedNode:
     design: Node
     row: Row
     object_effects: list[str] = field(default_factory=list)
     node_effects: list[str] = field(default_factory=list)
+    labels: list[PlacedLabel] = field(default_factory=list)
 
     @property
     def name(self) -> str:
@@ -56,6 +69,7 @@ class PlacedItem:
     id: str
     states: list[tuple[str, str]]  # (state node, picture)
     rules: list[Rule]
+    labels: dict[str, list[PlacedLabel]] = field(default_factory=dict)  # by state
 
 
 @dataclass
@@ -78,7 +92,37 @@ def place(design: Design, layout: Layout, problems: Problems) -> Placed:
         item = _place_item(item_id, states, design, problems)
         if item:
             items[item_id] = item
+    for label in layout.labels:
+        _place_label(label, design, screens, items, problems)
     return Placed(screens, items)
+
+
+def _place_label(row: LabelRow, design: Design, screens: dict[str, PlacedScreen],
+                 items: dict[str, PlacedItem], problems: Problems) -> None:
+    """A label goes under an event node of a close-up popup or a state of an item popup, over
+    that node's picture, with its words from the design's labels table."""
+    def problem(text):
+        problems.add(LAYOUT_FILE, row.screen, f"{row.node}/{row.label}", text)
+
+    screen, item = screens.get(row.screen), items.get(row.screen)
+    if (screen is None or screen.kind != "popup") and item is None:
+        return problem("labels lie over the picture of a close-up popup or an item popup the sheet lists")
+    words = design.labels.get((row.screen, row.node, row.label))
+    if words is None:
+        return problem("no row in the design's labels table")
+    width, height = SCREEN_SIZE["popup" if screen else "item"]
+    if not row.rect.inside(width, height):
+        return problem(f"the rect leaves the {width} x {height} picture")
+    placed = PlacedLabel(row.label, row.rect, row.size, row.colour, row.align, *words)
+    if item is not None:
+        if row.node not in [state for state, _ in item.states]:
+            return problem("is not a state of the item's picture")
+        item.labels.setdefault(row.node, []).append(placed)
+        return
+    node = next((p for p in screen.nodes if p.name == row.node), None)
+    if node is None or not node.design.picture:
+        return problem("is not a node with a picture in this popup")
+    node.labels.append(placed)
 
 
 def _place_screen(sheet: Sheet, design: Design, problems: Problems) -> PlacedScreen | None:

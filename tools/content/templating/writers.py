@@ -5,7 +5,7 @@ popups on the canvas, in design pixels."""
 
 from .design_rules import Rule
 from .layout_sheet import SCREEN_SIZE, Rect
-from .screens import PlacedItem, PlacedNode, PlacedScreen
+from .screens import PlacedItem, PlacedLabel, PlacedNode, PlacedScreen
 
 PIXELS_PER_UNIT = 100
 LAYERS = {"main": "MainRoom", "close-up": "SubRoom", "popup": "SparePopup", "item": "ItemPopup"}
@@ -37,7 +37,8 @@ def item(placed: PlacedItem) -> dict:
     space = CanvasSpace(SCREEN_SIZE["item"], LAYERS["item"])
     whole = Rect(0, 0, *SCREEN_SIZE["item"])
     states = [_node(state, space.layer, space.place(whole, whole), [_sprite("UiImage", f"Sprite/popups#{picture}")],
-                    active=i == 0) for i, (state, picture) in enumerate(placed.states)]
+                    [_label(label, space, whole) for label in placed.labels.get(state, [])], active=i == 0)
+              for i, (state, picture) in enumerate(placed.states)]
     components = [_sprite("UiImage", f"Sprite/popups#{placed.id}"), space.collider(whole, whole),
                   touch_event(placed.rules)]
     return _node(placed.id, space.layer, space.place(whole, whole), components, states)
@@ -97,12 +98,21 @@ def _event_node(placed: PlacedNode, space) -> dict:
             picture["color"] = TRANSPARENT
         children.append(_node("Object", space.layer, space.place(rect, rect),
                               [picture, *_effects(placed.object_effects)]))
+    children += [_label(label, space, rect) for label in placed.labels]
     if design.touch_point:
         handle = _sprite(space.picture_type, f"Sprite/objects#tp_{design.name}")
         children.append(_node("TouchPoint", space.layer, space.place(collider, rect),
                               [handle, space.collider(collider, collider)]))
     return _node(design.name, space.layer, space.place(rect, None), components + _effects(placed.node_effects),
                  children, active=not design.inactive)
+
+
+def _label(label: PlacedLabel, space, parent: Rect) -> dict:
+    """Words over a picture: a text in its box, in the player's language."""
+    return _node(label.name, space.layer, space.place(label.rect, parent), [
+        {"type": "TextLabel", "text": "", "fontSize": label.size, "alignment": label.align,
+         "color": list(label.colour)},
+        {"type": "LocalizedText", "japanese": label.japanese, "english": label.english}])
 
 
 class WorldSpace:

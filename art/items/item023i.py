@@ -1,0 +1,9 @@
+"""The inventory icon of the key of room 202."""
+from kit import ICON, LINE_FINE
+from kit.items.floor03 import ITEMS
+
+SIZE = ICON
+
+
+def draw(pic):
+    pic.add(ITEMS["item023"](pic, 6, 6, 84, LINE_FINE, detail=False))

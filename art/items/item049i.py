@@ -1,0 +1,9 @@
+"""The inventory icon of the tin sealed with wax."""
+from kit import ICON, LINE_FINE
+from kit.items.floor04 import ITEMS
+
+SIZE = ICON
+
+
+def draw(pic):
+    pic.add(ITEMS["item049"](pic, 6, 6, 84, LINE_FINE, detail=False))

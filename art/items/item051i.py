@@ -1,0 +1,9 @@
+"""The inventory icon of the main entrance key."""
+from kit import ICON, LINE_FINE
+from kit.items.floor03 import ITEMS
+
+SIZE = ICON
+
+
+def draw(pic):
+    pic.add(ITEMS["item051"](pic, 6, 6, 84, LINE_FINE, detail=False))

@@ -1,0 +1,8 @@
+"""The sign on film 5 that the lighting panel's left light brings out, glowing blue."""
+from kit.views.closeup_films import SIGN_AT, sign
+
+SIZE = SIGN_AT[2:]
+
+
+def draw(pic):
+    pic.add(sign(pic, 5, SIGN_AT))

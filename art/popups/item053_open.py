@@ -1,0 +1,11 @@
+"""The old picture book in its item popup: open at its first page, a crayon heart on it (the
+label Page lies over it)."""
+from kit import ITEM_PICTURE, LINE, group, soft_shadow
+from kit.items.floor03 import STATES
+
+SIZE = ITEM_PICTURE
+
+
+def draw(pic):
+    pic.add(group(STATES["item053"]["Open"](pic, 50, 50, 380, LINE * 1.4, detail=True),
+                  filter=soft_shadow(pic, 8, 12, 10, 0.6)))

@@ -1,0 +1,12 @@
+"""Inside the specimen cabinet, close up, the ultraviolet penlight taken (it lies there as a
+picture over this one until then)."""
+from kit import CLOSEUP
+from kit.views.closeup_cabinets import SPECIMENS as CABINET
+
+SIZE = CLOSEUP
+
+
+def draw(pic):
+    pic.add(CABINET.scene(pic))
+    CABINET.finish.background(pic)
+    pic.add(CABINET.frame(pic))

@@ -1,0 +1,12 @@
+"""The close-up of the operating theatre's doors, standing open (the shut door is a picture over
+it that fades once its key has turned)."""
+from kit import CLOSEUP
+from kit.views.closeup_doors import SPARE024 as DOOR
+
+SIZE = CLOSEUP
+
+
+def draw(pic):
+    pic.add(DOOR.scene(pic))
+    DOOR.finish.background(pic)
+    pic.add(DOOR.frame(pic))

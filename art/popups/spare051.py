@@ -1,0 +1,12 @@
+"""The lighting panel's right switch close up, its rocker at on and its lamp lit (the rocker
+at off is a picture over it)."""
+from kit import CLOSEUP
+from kit.views.closeup_switches import SPARE051 as SWITCH
+
+SIZE = CLOSEUP
+
+
+def draw(pic):
+    pic.add(SWITCH.scene(pic))
+    SWITCH.finish.background(pic)
+    pic.add(SWITCH.frame(pic))
