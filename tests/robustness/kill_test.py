@@ -210,11 +210,14 @@ def allowed_states(reference: Reference, last_ack: int) -> range:
 
 def check_next_start(args, user: Path, killed: dict | None) -> list[str]:
     """Starts the program again on the killed run's folder: it continues the saved game, its
-    load removes what the killed write left, and the save is still the one the kill left."""
+    load removes what the killed write left, and the save is still the one the kill left. A save
+    of a game not yet begun (killed while the first load, or a start over, wrote it) is no game
+    to continue: the next start begins a new one and may save it."""
     problems = []
     game = LiveGame(Player(args.velmora, args.content, user, args.lang), "Game")
+    room = (killed or {}).get("roomManagerItem", {}).get("rmCurrentRoomItem") or {}
+    continuing = bool(killed and killed.get("saved") and room.get("roomId"))
     try:
-        continuing = killed is not None and killed.get("saved") and killed["roomManagerItem"]["rmCurrentRoomItem"]["roomId"]
         for line in (continue_lines(killed, args.lang) if continuing else ["seconds 1.2", "expect active Canvas/TopView"]):
             game.run(line)
         left = temporary_files(user)
@@ -226,7 +229,7 @@ def check_next_start(args, user: Path, killed: dict | None) -> list[str]:
     if code != 0:
         problems.append(f"the next start ended with {code}")
     problems += [f"the next start logged: {line}" for line in game.log if line.startswith("[error]")]
-    if killed is not None and (user / SAVE_FILE).is_file():
+    if continuing and (user / SAVE_FILE).is_file():
         after = decode_save(args.save_tool, user / SAVE_FILE)
         if after != killed:
             problems.append("the next start changed the saved game it continued")
