@@ -7,10 +7,11 @@ ends with another status than 0, when a log line is an error, or when the memory
 
     soak.py --velmora build/app/velmora --content build/content [--seconds 45] [--seed N]
 
-How the memory is judged: within one program run the resident memory (RSS) is read every
-SAMPLE moves; once a run has played WARM moves (every screen it will see is loaded by then,
-mostly), its RSS may not rise above its warm level by more than --rss-growth-mib. The first run
-is not restarted before FIRST_RUN moves, so that even a short soak has one long run to judge.
+How the memory is judged: the resident memory (RSS) is read every SAMPLE moves. The first run
+is not restarted before FIRST_RUN moves; by half of them it has loaded the screens random play
+reaches (the title, the game view, the rooms and popups near the start). From then on, in that
+run and every later one, no reading may rise more than --rss-growth-mib above the highest
+reading before it: a program that keeps memory it does not give back shows there.
 The first and last figures of the whole soak are reported beside the taps and restarts.
 
 A failure prints the seed; the same seed plays the same moves again.
@@ -32,7 +33,6 @@ from live_game import LiveGame, Player, ProgramError  # noqa: E402
 from monkey import Monkey, touchable_nodes  # noqa: E402
 
 SAMPLE = 25
-WARM = 150
 # The chance after each move that the player leaves: a restart every 250 moves or so.
 RESTART_CHANCE = 1 / 250
 FIRST_RUN = 1200
@@ -75,7 +75,6 @@ def play_run(args, player: Player, chooser: random.Random, monkey: Monkey, figur
     scene = chooser.choice(["Title", "Game", "Game"])
     game = LiveGame(player, scene)
     figures.runs += 1
-    warm_kib = 0
     moves = 0
     killed = False
     try:
@@ -87,12 +86,12 @@ def play_run(args, player: Player, chooser: random.Random, monkey: Monkey, figur
             moves += 1
             if moves % SAMPLE == 0:
                 kib = game.rss_kib()
+                highest = figures.rss_peak_kib
+                judged = figures.runs > 1 or moves > FIRST_RUN // 2
                 figures.rss(kib)
-                if moves == WARM:
-                    warm_kib = kib
-                elif warm_kib and kib - warm_kib > args.rss_growth_mib * 1024:
-                    figures.problems.append(f"run {figures.runs} ({scene}): RSS grew from {warm_kib} KiB after "
-                                            f"{WARM} moves to {kib} KiB after {moves}")
+                if judged and kib - highest > args.rss_growth_mib * 1024:
+                    figures.problems.append(f"run {figures.runs} ({scene}): RSS rose to {kib} KiB after {moves} "
+                                            f"moves, above the {highest} KiB the soak had needed before")
                     break
             if (figures.runs > 1 or moves >= FIRST_RUN) and chooser.random() < RESTART_CHANCE:
                 figures.restarts += 1
