@@ -8,10 +8,11 @@ ends with another status than 0, when a log line is an error, or when the memory
     soak.py --velmora build/app/velmora --content build/content [--seconds 45] [--seed N]
 
 How the memory is judged: the resident memory (RSS) is read every SAMPLE moves. The first run
-is not restarted before FIRST_RUN moves; by half of them it has loaded the screens random play
-reaches (the title, the game view, the rooms and popups near the start). From then on, in that
-run and every later one, no reading may rise more than --rss-growth-mib above the highest
-reading before it: a program that keeps memory it does not give back shows there.
+starts a new game at once and is not restarted before FIRST_RUN moves; by half of them it has
+loaded the screens random play reaches (the game view, the rooms and popups near the start).
+From then on, in that run and every later one, no reading may rise more than --rss-growth-mib
+above the highest reading before it: a program that keeps memory it does not give back shows
+there.
 The first and last figures of the whole soak are reported beside the taps and restarts.
 
 A failure prints the seed; the same seed plays the same moves again.
@@ -33,9 +34,11 @@ from live_game import LiveGame, Player, ProgramError  # noqa: E402
 from monkey import Monkey, touchable_nodes  # noqa: E402
 
 SAMPLE = 25
-# The chance after each move that the player leaves: a restart every 250 moves or so.
-RESTART_CHANCE = 1 / 250
-FIRST_RUN = 1200
+# The chance after each move that the player leaves: a restart every 200 moves or so.
+RESTART_CHANCE = 1 / 200
+FIRST_RUN = 600
+# The first run goes into a new game at once, so that its readings hold the game view's memory.
+FIRST_RUN_OPENING = ["seconds 1.2", "tap Canvas/TopView/StartButton", "seconds 3"]
 
 
 @dataclass
@@ -72,13 +75,15 @@ def error_lines(log: list[str]) -> list[str]:
 
 def play_run(args, player: Player, chooser: random.Random, monkey: Monkey, figures: Figures, deadline: float) -> None:
     """One program run, from its start to a restart (or the end of the soak)."""
-    scene = chooser.choice(["Title", "Game", "Game"])
+    first = figures.runs == 0
+    scene = "Game" if first else chooser.choice(["Title", "Game", "Game"])
     game = LiveGame(player, scene)
     figures.runs += 1
     moves = 0
     killed = False
     try:
-        game.run("frames 1")
+        for line in FIRST_RUN_OPENING if first else ["frames 1"]:
+            game.run(line)
         while time.monotonic() < deadline:
             for line in monkey.moves(touchable_nodes(game.run("print"))):
                 figures.count(line)
