@@ -114,7 +114,8 @@ std::string CheckNamedPaths(const Options& options) {
     return "--content " + options.contentDir.string() + (exists ? " is not a folder" : " does not exist") +
            ": it names a content root, the folder that holds Scenes/";
   }
-  if (!options.script.empty() && !std::filesystem::is_regular_file(options.script, ec)) {
+  if (!options.script.empty() && options.script != kStandardInput &&
+      !std::filesystem::is_regular_file(options.script, ec)) {
     const bool isFolder = std::filesystem::is_directory(options.script, ec);
     return "--script " + options.script.string() + (isFolder ? " is a folder, not a script file" : " does not exist");
   }
@@ -143,7 +144,8 @@ Options:
   --frames N           with --headless: frames to run at 60 per second (default 1)
   --screenshot FILE    with --headless: write the last frame as a 750 x 1334 PNG
   --script FILE        with --headless: run a driver script; its "screenshot FILE" lines write
-                       the frame at that point
+                       the frame at that point; with FILE "-" the commands come on standard
+                       input, each line run as it arrives and its output written at once
   --frame-stats        log each second how many frames ran and how many were drawn (a still
                        screen is not drawn again), and when the first frame is on screen
   --check-content      check the content root (--content, else the game's own) and exit: each

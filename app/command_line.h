@@ -18,7 +18,7 @@ struct Options {
   std::string scene;                 // empty: the start scene
   std::optional<int> frames;  // with --headless; one frame when not given
   std::filesystem::path screenshot;
-  std::filesystem::path script;
+  std::filesystem::path script;  // kStandardInput: the commands come on standard input
   std::optional<platform::SystemLanguage> language;
   std::filesystem::path dataDir;
   std::filesystem::path configDir;
@@ -26,6 +26,9 @@ struct Options {
   bool frameStats = false;
   bool checkContent = false;  // check the content root and exit, playing nothing
 };
+
+// --script - reads the driver's commands from standard input as they come.
+inline const std::filesystem::path kStandardInput = "-";
 
 struct ParseResult {
   Options options;

@@ -94,13 +94,21 @@ void PrepareEngine(Engine& engine, platform::RuntimeServices services, platform:
   graphics.ShadeOutsideSafeArea(options.safeArea);
 }
 
-// Runs the driver script, with "screenshot FILE" drawing the frame at that point.
+// Runs the driver script, with "screenshot FILE" drawing the frame at that point. Commands on
+// standard input come from someone (or something) waiting for each answer: the output is
+// written out line by line as it is made.
 int RunScript(Engine& engine, platform::SdlGraphics& graphics, const std::filesystem::path& scriptFile) {
-  std::ifstream in(scriptFile);
-  if (!in) {
-    std::cerr << "velmora: cannot read the script " << scriptFile << "\n";
-    return 1;
+  std::ifstream file;
+  if (scriptFile != kStandardInput) {
+    file.open(scriptFile);
+    if (!file) {
+      std::cerr << "velmora: cannot read the script " << scriptFile << "\n";
+      return 1;
+    }
+  } else {
+    std::cout << std::unitbuf;
   }
+  std::istream& in = scriptFile == kStandardInput ? std::cin : file;
   const auto screenshot = [&](const std::vector<std::string>& words) -> std::optional<std::string> {
     if (words.empty() || words[0] != "screenshot") return std::nullopt;
     if (words.size() != 2) return std::string("screenshot needs one file name");

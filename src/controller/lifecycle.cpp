@@ -16,6 +16,7 @@
 #include "effects/fade_controller.h"
 #include "frontend/bgm_manager.h"
 #include "frontend/title_handoff.h"
+#include "frontend/unreadable_save_notice.h"
 #include "hints_story/hint_dialog/select_hint_controller.h"
 #include "platform/core/log.h"
 #include "platform/engine/engine.h"
@@ -123,6 +124,7 @@ void GameManager::Start() {
 void GameManager::LoadProcess() {
   LoadContentTables(engine().resources());
   SaveFileStore store(platform::PersistentDataDir());
+  TellPlayerOfUnreadableSave(store, engine());
   // A save whose flags cannot be read still loads the rest; the store keeps the file as it was,
   // since the next save writes the game without those flags.
   saveData = store.LoadWithMaps(Define::SAVE_FILE_NAME);

@@ -12,6 +12,7 @@
 #include "frontend/se_manager.h"
 #include "frontend/share_game.h"
 #include "frontend/title_handoff.h"
+#include "frontend/unreadable_save_notice.h"
 #include "frontend/web_pages.h"
 #include "platform/core/log.h"
 #include "platform/engine/engine.h"
@@ -89,7 +90,9 @@ void TopController::Awake() {
 void TopController::Start() { LoadProcess(); }
 
 void TopController::LoadProcess() {
-  saveData = SaveFileStore(platform::PersistentDataDir()).Load(Define::SAVE_FILE_NAME);
+  SaveFileStore store(platform::PersistentDataDir());
+  TellPlayerOfUnreadableSave(store, engine());
+  saveData = store.Load(Define::SAVE_FILE_NAME);
   saveExist = !saveData.serizlizedGameBoolDatas.empty();
   // With the maps read back, a save from here keeps the flags instead of writing empty ones.
   RestoreMapsFromTextForms(saveData);

@@ -5,6 +5,7 @@
 #include "data/save/save_file_store.h"
 #include "platform/storage/user_dirs.h"
 #include "frontend/bgm_manager.h"
+#include "frontend/notice_dialog.h"
 #include "data/preferences/preference_keys.h"
 #include "data/preferences/preferences.h"
 #include "platform/render/animator.h"
@@ -311,21 +312,53 @@ TEST_F(LifecycleTest, ASavedViewThatIsGoneRestartsAtTheFirstViewKeepingItemsAndF
   EXPECT_EQ(SavedGame().roomManagerItem.rmCurrentParentRoomName, "bg_game01_01");
 }
 
-TEST_F(LifecycleTest, AnUnreadableSaveIsKeptAsideAndANewGameBegins) {
+// The saves kept aside beside the save file, by their contents.
+std::vector<std::string> KeptAside(const std::filesystem::path& saveFile) {
+  std::vector<std::string> kept;
+  for (const auto& entry : std::filesystem::directory_iterator(saveFile.parent_path())) {
+    if (entry.path().filename().string().find(".corrupt-") != std::string::npos) kept.push_back(ReadFile(entry.path()));
+  }
+  return kept;
+}
+
+std::string NoticeText(platform::Engine& engine) {
+  const NoticeDialog* notice = NoticeDialog::Shown(engine);
+  return notice ? notice->text() : "";
+}
+
+struct UnreadableCase {
+  platform::SystemLanguage language;
+  const char* told;
+};
+
+class UnreadableSaveTest : public LifecycleTest, public ::testing::WithParamInterface<UnreadableCase> {};
+
+// The player is told in their language, the file is kept as it was, and playing on saves a new
+// game beside it without touching the kept one.
+TEST_P(UnreadableSaveTest, IsKeptAsideTheNewGameBeginsAndThePlayerIsTold) {
   std::filesystem::create_directories(SaveFile().parent_path());
   WriteFile(SaveFile(), "this is no save");
-  Launch();
+  Launch(GetParam().language);
   EXPECT_FALSE(SavedGame().saved);
   EXPECT_EQ(HeldItems(), std::vector<std::string>{});
-  int kept = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(SaveFile().parent_path())) {
-    if (entry.path().filename().string().find(".corrupt-") != std::string::npos) {
-      EXPECT_EQ(ReadFile(entry.path()), "this is no save");
-      ++kept;
-    }
-  }
-  EXPECT_EQ(kept, 1);
+  EXPECT_EQ(NoticeText(engine()), GetParam().told) << log_.All();
+  Tap("NoticeDialog/Container/CloseButton");
+  EXPECT_EQ(NoticeDialog::Shown(engine()), nullptr);
+  StartNewGame();
+  TapObject("Bucket");
+  CloseAllPopups();
+  EXPECT_EQ(KeptAside(SaveFile()), std::vector<std::string>{"this is no save"});
+  EXPECT_TRUE(SavedGame().saved);
+  Relaunch();
+  EXPECT_EQ(NoticeText(engine()), "") << "a readable save is continued without a word";
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, UnreadableSaveTest,
+                         ::testing::Values(UnreadableCase{platform::SystemLanguage::English, "An unreadable save"},
+                                           UnreadableCase{platform::SystemLanguage::Japanese, "読めないセーブ"}),
+                         [](const ::testing::TestParamInfo<UnreadableCase>& info) {
+                           return info.param.language == platform::SystemLanguage::Japanese ? "Japanese" : "English";
+                         });
 
 // The flags travel in their own text inside the save; when that text is damaged the rest still
 // loads, and the save as it was is kept, since the next save writes the game without its flags.
@@ -342,12 +375,8 @@ TEST_F(LifecycleTest, ASaveWithDamagedFlagsLoadsTheRestAndIsKeptAside) {
   const std::string damaged = ReadFile(SaveFile());
   Relaunch();
   EXPECT_EQ(HeldItems(), std::vector<std::string>{"item016"});
-  bool kept = false;
-  for (const auto& entry : std::filesystem::directory_iterator(SaveFile().parent_path())) {
-    kept = kept || (entry.path().filename().string().find(".corrupt-") != std::string::npos &&
-                    ReadFile(entry.path()) == damaged);
-  }
-  EXPECT_TRUE(kept) << log_.All();
+  EXPECT_EQ(KeptAside(SaveFile()), std::vector<std::string>{damaged}) << log_.All();
+  EXPECT_EQ(NoticeText(engine()), "An unreadable save");
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
+#include <poll.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "command_line.h"
@@ -79,6 +82,7 @@ TEST(CommandLine, NamedPathsMustBeWhatTheyAreFor) {
       {file, {}, "is not a folder"},
       {{}, dir.path(), "is a folder, not a script file"},
       {{}, dir.path() / "missing.txt", "does not exist"},
+      {{}, kStandardInput, ""},
   };
   for (const auto& c : cases) {
     Options options;
@@ -168,6 +172,82 @@ TEST(Program, DriverScriptTakesScreenshotsWhereItSays) {
   EXPECT_FALSE(std::filesystem::exists(shot)) << "the script stopped at its first problem";
   options.script = dir.Write("nameless.txt", "screenshot\n");
   EXPECT_EQ(RunVelmora(options), 1);
+}
+
+// The program on a script read from its standard input, as something that waits for each
+// answer drives it: the pipes to its input and from its output.
+class LiveScript {
+ public:
+  explicit LiveScript(const std::vector<std::string>& args) {
+    int in[2];
+    int out[2];
+    if (pipe(in) != 0 || pipe(out) != 0) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+      dup2(in[0], STDIN_FILENO);
+      dup2(out[1], STDOUT_FILENO);
+      close(in[1]);
+      close(out[0]);
+      std::vector<char*> argv{const_cast<char*>(VELMORA_BINARY)};
+      for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+      argv.push_back(nullptr);
+      execv(VELMORA_BINARY, argv.data());
+      _exit(127);
+    }
+    close(in[0]);
+    close(out[1]);
+    toProgram_ = in[1];
+    fromProgram_ = out[0];
+  }
+  ~LiveScript() {
+    Close();
+    if (fromProgram_ >= 0) close(fromProgram_);
+    if (pid_ > 0) waitpid(pid_, nullptr, 0);
+  }
+
+  void Send(const std::string& lines) { ASSERT_EQ(write(toProgram_, lines.data(), lines.size()), ssize_t(lines.size())); }
+  void Close() {
+    if (toProgram_ >= 0) close(std::exchange(toProgram_, -1));
+  }
+  // The output up to and including the line `wanted`, or all there was when none came within
+  // ten seconds (or the program ended first).
+  std::string ReadThrough(const std::string& wanted) {
+    std::string seen;
+    pollfd ready{fromProgram_, POLLIN, 0};
+    while (seen.find(wanted + "\n") == std::string::npos && poll(&ready, 1, 10000) > 0) {
+      char buffer[256];
+      const ssize_t got = read(fromProgram_, buffer, sizeof buffer);
+      if (got <= 0) break;
+      seen.append(buffer, std::size_t(got));
+    }
+    return seen;
+  }
+  int Status() {
+    Close();
+    int status = 0;
+    if (waitpid(std::exchange(pid_, -1), &status, 0) < 0) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+ private:
+  pid_t pid_ = -1;
+  int toProgram_ = -1;
+  int fromProgram_ = -1;
+};
+
+TEST(Program, ScriptOnStandardInputAnswersEachLineAsItArrives) {
+  TempDir dir;
+  LiveScript program({"--headless", "--content", VELMORA_TEST_FIXTURES "/gallery", "--data-dir", dir.path().string(),
+                      "--config-dir", dir.path().string(), "--script", "-"});
+  program.Send("scene Gallery\nframes 2\necho first\n");
+  EXPECT_EQ(program.ReadThrough("first"), "first\n") << "answered while its input is still open";
+  program.Send("expect scene Gallery\necho second\n");
+  EXPECT_EQ(program.ReadThrough("second"), "second\n");
+  program.Send("expect scene Elsewhere\necho never\n");
+  program.Close();
+  EXPECT_NE(program.ReadThrough("never").find("script line 6: expected scene"), std::string::npos)
+      << "lines are counted across what arrived";
+  EXPECT_EQ(program.Status(), 1);
 }
 
 TEST(StartPoint, TitleThenGameElseNothing) {

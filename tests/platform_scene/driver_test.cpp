@@ -92,6 +92,21 @@ TEST_F(Driver, RunsAScriptOfSceneFramesTapsPressesAndPrints) {
   EXPECT_EQ(engine.clock().frameCount(), 2 + 4 + 1 + 60);
 }
 
+TEST_F(Driver, PrintWithoutAPathWritesTheWholeSceneThenTheKeptNodes) {
+  ASSERT_EQ(Run("scene Title\nframes 1\n"), 0) << output.str();
+  engine.scenes().KeepAcrossScenes(*engine.scenes().activeScene().CreateNode("Keeper"));
+  engine.scenes().activeScene().CreateNode("Last");
+  ASSERT_EQ(Run("print\n"), 0) << output.str();
+  EXPECT_EQ(output.str(),
+            "Camera active (0, 0, -10)\n"
+            "Canvas active (0, 0, 0)\n"
+            "  StartButton active (0, -2, 0) [Probe, Clicker]\n"
+            "  Logo inactive (0, 0, 0) [Probe]\n"
+            "  Locked active (1.5, 0.25, 0) [Clicker (disabled)]\n"
+            "Last active (0, 0, 0)\n"
+            "Keeper active (0, 0, 0)\n");
+}
+
 TEST_F(Driver, KeysArePressedOrHeldThroughTheKeyQueue) {
   ASSERT_EQ(Run("key Enter\nkey tab down\nframes 2\nkey Tab up\nkey 3\n"), 0) << output.str();
   EXPECT_EQ(taker.seen, (std::vector<std::string>{"key Enter down @1", "key Enter up @2", "key Tab down @3",

@@ -16,6 +16,7 @@
 #include "platform/input/pointer_event.h"
 #include "platform/scene/node.h"
 #include "platform/scene/pressable.h"
+#include "platform/scene/scene.h"
 
 namespace velmora::platform {
 namespace {
@@ -184,7 +185,13 @@ class Driver {
       return "\"" + w[1] + "\" has nothing to press";
     }
     if (command == "print") {
-      if (w.size() != 2) return Usage("print PATH");
+      if (w.size() == 1) {
+        for (Scene* scene : {&engine_.scenes().activeScene(), &engine_.scenes().keptScene()}) {
+          for (const Node* root : scene->roots()) PrintNodeTree(*root, engine_.registry(), out_);
+        }
+        return {};
+      }
+      if (w.size() != 2) return Usage("print [PATH]");
       Node* node = FindNode(w[1]);
       if (!node) return "no node at \"" + w[1] + "\"";
       PrintNodeTree(*node, engine_.registry(), out_);
