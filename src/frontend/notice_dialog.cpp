@@ -4,6 +4,7 @@
 #include "platform/engine/engine.h"
 #include "platform/render/text_label.h"
 #include "platform/scene/node.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/services/app_services.h"
 
 namespace velmora {
@@ -11,6 +12,7 @@ namespace {
 
 constexpr const char* kMessage = "Container/MessageBlock/Message";
 constexpr const char* kActionButton = "Container/ActionButton";
+constexpr const char* kCloseButton = "Container/CloseButton";
 
 platform::TextLabel* LabelAt(platform::Node& root, std::string_view path) {
   platform::Node* node = root.Find(path);
@@ -55,7 +57,22 @@ void NoticeDialog::Present(const std::string& text, std::optional<Action> action
     button->SetActive(action_.has_value());
     if (platform::TextLabel* label = LabelAt(*button, "Label"); label && action_) label->text = action_->label;
   }
+  PlaceCloseButton();
   node().SetActive(true);
+}
+
+void NoticeDialog::PlaceCloseButton() {
+  platform::Node* actionButton = node().Find(kActionButton);
+  platform::Node* closeButton = node().Find(kCloseButton);
+  auto* action = actionButton ? actionButton->GetComponent<platform::RectTransform>() : nullptr;
+  auto* close = closeButton ? closeButton->GetComponent<platform::RectTransform>() : nullptr;
+  if (action == nullptr || close == nullptr) return;
+  if (!closeButtonX_) {
+    const float closeX = close->anchoredPosition().x;
+    closeButtonX_ = {closeX, (closeX + action->anchoredPosition().x) / 2.0f};
+  }
+  const platform::Vec2 at = close->anchoredPosition();
+  close->SetAnchoredPosition({action_ ? closeButtonX_->first : closeButtonX_->second, at.y});
 }
 
 const std::string& NoticeDialog::text() const {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 #include <string>
 
 #include "platform/scene/component.h"
@@ -49,8 +50,12 @@ class NoticeDialog : public platform::Component {
 
  private:
   void Present(const std::string& text, std::optional<Action> action);
+  // Alone, the close button stands midway between its place and the action button's.
+  void PlaceCloseButton();
 
   std::optional<Action> action_;
+  // The close button's authored x, and the x midway between the two buttons.
+  std::optional<std::pair<float, float>> closeButtonX_;
 };
 
 }  // namespace velmora

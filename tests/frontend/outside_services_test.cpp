@@ -12,6 +12,7 @@
 #include "frontend/web_pages.h"
 #include "frontend_content.h"
 #include "platform/time/sequence_runner.h"
+#include "platform/ui/rect_transform.h"
 #include "support/named_case.h"
 
 namespace velmora::testing {
@@ -39,7 +40,15 @@ INSTANTIATE_TEST_SUITE_P(
                       EncodingCase{{"Empty"}, "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
-using OutsideTest = FrontendTest;
+class OutsideTest : public FrontendTest {
+ protected:
+  // Where the notice's close button stands across the 750-pixel screen.
+  float CloseButtonCentreX() {
+    const platform::Rect box =
+        At("NoticeDialog/Container/CloseButton").GetComponent<platform::RectTransform>()->screenRect();
+    return box.x + box.w / 2.0f;
+  }
+};
 
 TEST_F(OutsideTest, TheReportMailNamesTheAppAndCarriesTheDevicesDetails) {
   EXPECT_EQ(Mailer::Subject(app()), "Defect Report：Escape Game - Velmora(1.0.0)");
@@ -79,6 +88,7 @@ TEST_F(OutsideTest, APageThatCannotBeOpenedIsShownWithItsAddress) {
   EXPECT_TRUE(notice->text().starts_with("ページを開けませんでした。")) << notice->text();
   EXPECT_TRUE(notice->text().ends_with("https://velmora.example/apps"));
   EXPECT_FALSE(At("NoticeDialog/Container/ActionButton").activeSelf()) << "nothing to offer but the address";
+  EXPECT_NEAR(CloseButtonCentreX(), 375.0f, 1.0f) << "alone, the close button stands in the middle";
 }
 
 TEST_F(OutsideTest, TheShareMessageIsInThePlayersLanguage) {
@@ -105,6 +115,7 @@ TEST_F(OutsideTest, AShareLeftInAFolderIsShownAFrameLaterWithTheStorePage) {
   EXPECT_NE(notice->text().find("/home/player/share"), std::string::npos) << notice->text();
   EXPECT_NE(notice->text().find("a picture of the screen"), std::string::npos);
   EXPECT_NE(notice->text().find(Define::Settings().GOOGLE_PLAY_URL), std::string::npos);
+  EXPECT_GT(CloseButtonCentreX(), 375.0f) << "beside the action, the close button stands on the right";
   Press("NoticeDialog/Container/ActionButton");
   EXPECT_EQ(app().openedAddresses, std::vector<std::string>{Define::Settings().GOOGLE_PLAY_URL});
   EXPECT_EQ(NoticeDialog::Shown(engine_), nullptr);
