@@ -4,7 +4,7 @@
 #include "controller/game_manager.h"
 #include "controller/room_keys.h"
 #include "controller/scene_access.h"
-#include "controller/special_objects.h"
+#include "controller/flagged_object_rules.h"
 #include "data/tables/key_items.h"
 #include "data/tables/object_items.h"
 #include "platform/core/log.h"

@@ -1,4 +1,4 @@
-#include "controller/special_objects.h"
+#include "controller/flagged_object_rules.h"
 
 #include <array>
 
