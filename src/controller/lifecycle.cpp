@@ -242,14 +242,8 @@ void GameManager::StartProcess() {
 }
 
 void GameManager::AllInitProcess() {
-  saveData.itemDatas.clear();
-  saveData.roomManagerItem = RoomManagerItem{};
-  saveData.gameBoolDatas = BoolMap{};
-  saveData.gameIntDatas = IntMap{};
-  saveData.hintDatas.clear();
-  saveData.serizlizedGameBoolDatas.clear();
-  saveData.serizlizedGameIntDatas.clear();
-  saveData.saved = false;
+  // A new record: nothing held, nowhere yet, no flags, no hints unlocked, not saved.
+  saveData = SaveData{};
   SaveProcess(true);
 }
 

@@ -194,12 +194,7 @@ void TopController::Share(const std::string& text, const std::string& url, const
 // Starting over from the title is a new game like one from the game screen's own start menu:
 // nothing held, nowhere yet, no flags, no hints unlocked, and no game saved.
 void TopController::AllInitProcess() {
-  saveData.itemDatas.clear();
-  saveData.roomManagerItem = RoomManagerItem{};
-  saveData.gameBoolDatas = BoolMap{};
-  saveData.gameIntDatas = IntMap{};
-  saveData.hintDatas.clear();
-  saveData.saved = false;
+  saveData = SaveData{};
   SaveProcess();
 }
 
