@@ -40,5 +40,18 @@ TEST(FramePacer, AfterAPauseTheTimeAwayIsNoStep) {
   EXPECT_NEAR(pacer.SecondsToWait(30.004), 1.0 / 60 - 0.004, 1e-9);
 }
 
+TEST(FramePacer, AStillScreenTakesEveryOtherFrameAndLeavesItAtOnce) {
+  FramePacer pacer(0.0, 50);
+  pacer.BeginFrame(0.0);
+  pacer.SetStill(true);
+  EXPECT_FLOAT_EQ(pacer.BeginFrame(0.02), 0.02f);
+  EXPECT_NEAR(pacer.SecondsToWait(0.02), 0.04, 1e-9) << "two periods on while still";
+  EXPECT_FLOAT_EQ(pacer.BeginFrame(0.06), 0.04f) << "the game's time follows the wall clock";
+  pacer.SetStill(false);
+  EXPECT_NEAR(pacer.SecondsToWait(0.065), 0.015, 1e-9) << "back to one period after the last frame";
+  EXPECT_FLOAT_EQ(pacer.BeginFrame(0.08), 0.02f);
+  EXPECT_NEAR(pacer.SecondsToWait(0.08), 0.02, 1e-9);
+}
+
 }  // namespace
 }  // namespace velmora::platform

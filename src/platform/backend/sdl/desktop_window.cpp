@@ -140,6 +140,9 @@ void DesktopWindow::SaveScreenshot(const std::filesystem::path& file) {
 
 namespace {
 
+// After this many frames that drew nothing (a tenth of a second), the screen counts as still.
+constexpr int kFramesBeforeStill = 6;
+
 double Seconds() { return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency()); }
 
 // Once a second, with --frame-stats: how many frames ran and how many were drawn.
@@ -174,7 +177,9 @@ struct DesktopWindow::LoopState {
   bool screenshotWanted = false;
   bool minimized = false;
   bool paused = false;  // what the game was last told: AppEvent::Paused or Resumed
+  int framesUndrawn = 0;  // frames since one last changed the picture
 };
+
 
 VideoSystem::VideoSystem() {
   ok_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
@@ -284,6 +289,9 @@ bool DesktopWindow::WaitForNextFrame(AppServices& services, SdlInputMapper& mapp
       continue;
     }
     Handle(event, services, mapper, pacer, state);
+    // Whatever happened may change the screen: answer it at the full rate.
+    state.framesUndrawn = 0;
+    pacer.SetStill(false);
   }
   return true;
 }
@@ -301,6 +309,9 @@ void DesktopWindow::Present(Engine& engine, const WindowRunOptions& options, Loo
     if (!captureFile_.empty()) SaveScreenshot(std::exchange(captureFile_, {}));
     SDL_RenderPresent(renderer_.get());
     ++counts.presented;
+    state.framesUndrawn = 0;
+  } else {
+    ++state.framesUndrawn;
   }
   state.redraw = false;
   state.screenshotWanted = false;
@@ -318,6 +329,7 @@ FrameCounts DesktopWindow::Run(Engine& engine, AppServices& services, InputQueue
       ++counts.run;
     }
     Present(engine, options, state, counts);
+    pacer.SetStill(state.framesUndrawn >= kFramesBeforeStill);
     stats.Count(counts, Seconds());
   }
   // Closing the window ends the game as a phone ends an app it sent away: focus goes, the app

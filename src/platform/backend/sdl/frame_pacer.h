@@ -26,8 +26,15 @@ class FramePacer {
   // Starts the frame due at `now`: returns the game time it advances.
   float BeginFrame(double now);
 
+  // A still screen (nothing drawn for a while, no input) takes every other frame of the grid:
+  // half the wake-ups, and the game's time still follows the wall clock. Leaving it makes the
+  // next frame due one period after the last, as at the full rate.
+  void SetStill(bool still);
+  bool still() const { return still_; }
+
  private:
   double period_ = 0.0;
+  bool still_ = false;
   double next_;
   double last_;
 };
