@@ -71,20 +71,15 @@ void SdlMixer::StartStreams() {
 }
 
 bool SdlMixer::Open() {
-  if (PlainlyNoSoundOutput()) {
-    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+  std::string reason = "no sound card or sound server on this machine";
+  if (!PlainlyNoSoundOutput()) {
     if (OpenAudio()) {
-      output_ = "dummy";
-      LogInfo("sound: no sound card or sound server on this machine; the game runs silent");
+      const char* driver = SDL_GetCurrentAudioDriver();
+      output_ = driver != nullptr && std::string_view(driver) == "dummy" ? "dummy" : "device";
       return true;
     }
+    reason = SDL_GetError();
   }
-  if (OpenAudio()) {
-    const char* driver = SDL_GetCurrentAudioDriver();
-    output_ = driver != nullptr && std::string_view(driver) == "dummy" ? "dummy" : "device";
-    return true;
-  }
-  const std::string reason = SDL_GetError();
   // Overrides SDL_AUDIODRIVER from the environment too: a named driver that failed stays failed.
   SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
   if (OpenAudio()) {
