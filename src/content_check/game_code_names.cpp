@@ -83,8 +83,11 @@ CodeNames MakeGameCodeNames() {
       {"Sprite/parts", "bt_sound_on", "the sound buttons while the sound is on"},
       {"Sprite/parts", "bt_sound_off", "the sound buttons while the sound is off"},
   };
-  // The faces a puzzle's parts turn through: the screen's template shows only the first.
-  for (const DialGimmick* dial : {&kGimmick001, &kGimmick009, &kGimmick011, &kGimmick013, &kGimmick015}) {
+  // The faces a dial's parts turn through when they are pictures: the screen's template shows
+  // only the first.
+  for (const DialGimmick* dial : {&kGimmick001, &kGimmick004, &kGimmick006, &kGimmick009, &kGimmick010, &kGimmick011,
+                                  &kGimmick012, &kGimmick013, &kGimmick015, &kGimmick016, &kGimmick017, &kGimmick018}) {
+    if (dial->face != DialFace::Picture) continue;
     for (const std::string& face : dial->states) {
       code.pictures.push_back({"Sprite/gimmicks", face, "the parts of " + GimmickId(dial->number) + " as they turn"});
     }
